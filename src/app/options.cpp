@@ -1,0 +1,123 @@
+// Parsing and checking the command line.
+#include "app/options.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "engine/types.h"
+
+namespace {
+
+using engine::UsageError;
+
+template <typename T>
+bool ParseNumber(std::string_view s, T& out) {
+    auto res = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && res.ec == std::errc() && res.ptr == s.data() + s.size();
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: velmora [options]\n"
+           "\n"
+           "  --windowed           a window instead of full screen\n"
+           "  --data DIR           the data folder (default: the folder of the executable)\n"
+           "  --headless           no window, no sound device; frames still run (--dt 1 unless given)\n"
+           "  --dt T               every frame lasts T time units (1 unit = 1/30 s)\n"
+           "  --input FILE         keyboard and mouse come from a replay file\n"
+           "  --record FILE        write the input of this run, frame by frame, as a replay file\n"
+           "  --frames N           end the program, status 0, when N frames have been shown\n"
+           "  --trace FILE         write one JSON line per frame with the game state\n"
+           "  --level N            start at level N (1-9): no language screen, intro or menu\n"
+           "  --lang english|czech the language when --level skips the choice (default english)\n"
+           "  --screenshot N:FILE  save frame N as a PNG (needs a renderer; may be repeated)\n"
+           "  --no-vsync           do not wait for the display between frames\n"
+           "  --help               this text\n"
+           "  --version            the version\n";
+}
+
+std::string ExecutableFolder() {
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string path(buf, static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+    CommandLine cl;
+    cl.engine.headless = false;
+    bool dataGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view opt = argv[i];
+        auto value = [&]() -> std::string_view {
+            if (i + 1 >= argc) throw UsageError("option " + std::string(opt) + " needs a value");
+            return argv[++i];
+        };
+        auto bad = [&](std::string_view v, const std::string& why) {
+            throw UsageError("option " + std::string(opt) + " " + std::string(v) + ": " + why);
+        };
+        if (opt == "--windowed") {
+            cl.engine.windowed = true;
+        } else if (opt == "--headless") {
+            cl.engine.headless = true;
+        } else if (opt == "--no-vsync") {
+            cl.engine.vsync = false;
+        } else if (opt == "--help" || opt == "-h") {
+            cl.help = true;
+        } else if (opt == "--version") {
+            cl.version = true;
+        } else if (opt == "--data") {
+            cl.engine.dataFolder = std::string(value());
+            dataGiven = true;
+        } else if (opt == "--dt") {
+            const std::string_view v = value();
+            float dt = 0;
+            if (!ParseNumber(v, dt) || !std::isfinite(dt) || dt <= 0 || dt > 1000)
+                bad(v, "expected a number of time units above 0 and at most 1000");
+            cl.engine.fixedDt = dt;
+        } else if (opt == "--input") {
+            cl.engine.inputFile = std::string(value());
+        } else if (opt == "--record") {
+            cl.engine.recordFile = std::string(value());
+        } else if (opt == "--trace") {
+            cl.traceFile = std::string(value());
+        } else if (opt == "--frames") {
+            const std::string_view v = value();
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 0) bad(v, "expected a whole number, 0 or more");
+            cl.engine.maxFrames = n;
+        } else if (opt == "--level") {
+            const std::string_view v = value();
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 1 || n > 9) bad(v, "expected a level from 1 to 9");
+            cl.start.level = n;
+        } else if (opt == "--lang") {
+            const std::string_view v = value();
+            if (v != "english" && v != "czech") bad(v, "expected english or czech");
+            cl.start.language = std::string(v);
+        } else if (opt == "--screenshot") {
+            const std::string_view v = value();
+            const size_t colon = v.find(':');
+            int frame = 0;
+            if (colon == std::string_view::npos || !ParseNumber(v.substr(0, colon), frame) || frame < 0 ||
+                colon + 1 >= v.size())
+                bad(v, "expected FRAME:FILE, for example 120:shot.png");
+            cl.engine.screenshots.emplace_back(frame, std::string(v.substr(colon + 1)));
+        } else {
+            throw UsageError("unknown option " + std::string(opt));
+        }
+    }
+    if (!dataGiven) cl.engine.dataFolder = ExecutableFolder();
+    if (cl.engine.headless && !cl.engine.screenshots.empty())
+        throw UsageError("option --screenshot needs a renderer and cannot be used with --headless");
+    std::stable_sort(cl.engine.screenshots.begin(), cl.engine.screenshots.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return cl;
+}

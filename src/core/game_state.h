@@ -1,0 +1,227 @@
+// GameState: the one record that holds everything the running game knows — the
+// engine services, the level object store, the enemy store, the shot ring and
+// the core fields of the alien, camera, flow flags and timers. Every procedure
+// of the game takes it by reference; there is no other global state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/services.h"
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+// ---------------------------------------------------------------- level objects
+
+// One tile, platform, hazard, box or geyser. A kind uses only its own fields;
+// a slot keeps whatever an earlier occupant left in the others.
+struct ObjRec {
+    float X = 0, Y = 0, Z = 0;
+    bool Erupting = false;  // geyser
+    float Timer = 0;        // geyser
+    float Period = 0;       // geyser
+    float XMax = 0, XMin = 0;
+    bool XUp = false;
+    float YMax = 0, YMin = 0;
+    bool YUp = false;
+    float ZMax = 0, ZMin = 0;
+    bool ZUp = false;
+};
+
+// One pick-up: a bonus diamond or the level's exit.
+struct LekarRec {
+    float X = 0, Y = 0, Z = 0;
+    float HealthGain = 0;
+    float IntervalCut = 0;
+    float DamageGain = 0;
+    bool EndsLevel = false;
+    float SlowMoGain = 0;
+};
+
+// ---------------------------------------------------------------- enemies
+
+// The one record of all six enemy kinds; each kind uses the fields it names.
+struct Enemy {
+    float X = 0, Y = 0, Z = 0;
+    float TY = 0;
+    float X1 = 0, X2 = 0, Z1 = 0, Z2 = 0;
+    float Frame = 0;
+    float DeathFrame = 0;
+    bool Active = false;
+    bool HopWindow = false;
+    float Phase = 0;
+    float Rvalue = 0;
+    bool Jumping = false;
+    bool Walking = false;
+    bool Attacking = false;
+    bool Kicking = false;
+    bool Collapsing = false;
+    bool Dying = false;
+    float Sila = 0;
+    float Dust = 0;
+    float Zivot = 0;
+    float Rych = 0;
+    bool Present = false;
+    bool Flag1 = false, Flag2 = false, Flag3 = false;
+    bool Flag4 = false;
+    float Kedy = 0;
+    float PX = 0, PY = 0, PZ = 0;
+};
+
+// ---------------------------------------------------------------- shots
+
+struct StrelaRec {
+    float Speed = 0;
+    float Damage = 0;
+    float Angle = 0;
+    float X = 0, Y = 0, Z = 0;
+    Color SparkColor;
+    bool Active = false;
+};
+
+// X and Z of a camera point.
+struct CamXZ {
+    float X = 0, Z = 0;
+};
+
+// Mesh, model and sound handles looked up once when a level is built, so the
+// per-frame loops never build names or search for them.
+struct LevelHandles {
+    std::array<int, 151> laser{};
+    std::array<int, 16> meshA{};
+    std::array<int, 12> meshF{};
+    std::array<int, 6> meshLekar{};
+    std::array<int, 6> systemGej{};
+    int tien = -1, parch = -1, alien = -1;
+    int soundWalki = -1, soundLaser = -1, soundZasah = -1, soundAu = -1;
+};
+
+// Enemy model, mesh and sound handles: the models are found once when they are
+// loaded at start-up, the dust, brain and sphere meshes and the sounds when an
+// enemy is placed, so the walkers select by handle and never build names.
+struct EnemyHandles {
+    struct BotAModels { int walk = -1, spin = -1, death = -1; };
+    struct BotBModels { int walk = -1, spin = -1, death = -1, kick = -1, hop = -1; };
+    std::array<BotAModels, 5> botA{};
+    std::array<BotBModels, 5> botB{};
+    std::array<int, 4> cuciak{{-1, -1, -1, -1}};
+    std::array<int, 4> golem{{-1, -1, -1, -1}};
+    std::array<int, 4> prach{{-1, -1, -1, -1}};        // dust meshes
+    std::array<int, 4> golemSound{{-1, -1, -1, -1}};
+    int robot = -1;
+    std::array<int, 4> robotSound{{-1, -1, -1, -1}};   // robots1..4 of slot 0
+    std::array<int, 6> brain{{-1, -1, -1, -1, -1, -1}};
+    std::array<int, 6> sphere{{-1, -1, -1, -1, -1, -1}};
+};
+
+struct GameState {
+    explicit GameState(std::unique_ptr<engine::EngineContext> context);
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
+
+    std::unique_ptr<engine::EngineContext> ctx;
+
+    // The engine services.
+    engine::EngineService Engine;
+    engine::PipelineService Pipeline;
+    engine::ControlService Control;
+    engine::Interface2DService Interface2D;
+    engine::MeshBuilderService MeshBuilder;
+    engine::MD2Service MD2;
+    engine::MaterialLibService MaterialLib;
+    engine::TextureLibService TextureLib;
+    engine::File3dsService File3ds;
+    engine::SoundService Sound;
+    engine::CamerasService Cameras;
+    engine::HelperService Helper;
+    engine::ParticleService Particle;
+    engine::ToolsService Tools;
+
+    // The program's folder as the game writes it in asset paths: empty, since
+    // every path resolves inside the data folder ("" + "\media\box.3Ds").
+    std::string Folder;
+
+    // ------------------------------------------------ level object store
+    std::array<ObjRec, 251> ObjS{};
+    int16_t CountS = 0, LastS = -1;
+    std::array<ObjRec, 101> ObjW{};
+    int16_t CountW = 0, LastW = -1;
+    std::array<ObjRec, 16> ObjA{};
+    int16_t CountA = 0, LastA = -1;
+    std::array<ObjRec, 12> ObjF{};
+    int16_t CountF = 0, LastF = -1;
+    std::array<ObjRec, 31> ObjP{};
+    int16_t CountP = 0, LastP = -1;
+    std::array<ObjRec, 51> ObjBox{};
+    int16_t CountBox = 0, LastBox = -1;
+    std::array<ObjRec, 6> ObjGejzir{};
+    int16_t CountGejzir = 0, LastGejzir = -1;
+    std::array<LekarRec, 6> ObjLekar{};
+    int16_t CountLekar = 0, LastLekar = -1;
+
+    // ------------------------------------------------ enemy store
+    std::array<Enemy, 7> BotA{};
+    float BotACount = 0, BotALast = -1;
+    std::array<Enemy, 7> BotB{};
+    float BotBCount = 0, BotBLast = -1;
+    std::array<Enemy, 6> Cuciak{};
+    float CuciakCount = 0, CuciakLast = -1;
+    std::array<Enemy, 6> Golem{};
+    float GolemCount = 0, GolemLast = -1;
+    std::array<Enemy, 3> Robot{};
+    float RobotCount = 0, RobotLast = -1;
+    std::array<Enemy, 6> Magic{};
+    float MagicCount = 0, MagicLast = -1;
+
+    // ------------------------------------------------ shot store
+    std::array<StrelaRec, 151> Strely{};
+    float StrelaLast = 0;
+    float StrelaNext = 0;
+    Color ImpactColor;
+    Color FadeColor;
+
+    // ------------------------------------------------ core fields
+    int16_t LevelNo = 0;
+    bool ShowIntro = false;
+    bool InLevel = false;
+    bool LevelStarted = false;
+    bool ExitPrompt = false;
+    bool Restarting = false;
+    std::string LanguageName;
+    float MouseDivisor = 0;
+    std::array<float, 51> SoundFreq{};
+    float SpeedFactor = 0;
+    float ImpactAge = 0;
+    float AlienX = 0, AlienY = 0, AlienZ = 0;
+    float AlienAngle = 0;
+    float ShadowY = 0;
+    float JumpPhase = 0;
+    bool WalkFwd = false, WalkBack = false, TurnLeft = false, TurnRight = false;
+    bool UpNow = false, UpBefore = false, DownNow = false, DownBefore = false;
+    bool WalkAnim = false, WalkStopFwd = false, WalkStopBack = false;
+    bool JumpUp = false, JumpDown = false, Falling = false, Landing = false;
+    bool ShootAnim = false;
+    bool AlienHit = false, AlienDead = false, AlienDying = false;
+    bool WalkSound = false;
+    float AlienFrame = 0, HitFrame = 0;
+    float HitFlash = 0;
+    float Health = 0;
+    float SlowMo = 0;
+    float ShotInterval = 0, ShotCooldown = 0;
+    CamXZ CamGoal, CamGoalPrev, CamSmooth;
+
+    // ------------------------------------------------ run bookkeeping
+    // Which loop showed the frame: language, picture, ufo, menu, code, loading,
+    // levelinfo, play or space. Each blocking loop sets it before ShowFrame.
+    const char* Screen = "loading";
+    LevelHandles Handles;
+    // Numbers that keep the names of signs and volcano fires distinct.
+    int SceneryNames = 0;
+    EnemyHandles EnemyH;
+    // The running space flight's state while SpaceGame runs (for the trace).
+    const struct SpaceState* Space = nullptr;
+};

@@ -1,0 +1,79 @@
+// The status-bar texts: the frame rate, energy and slow-motion numbers drawn
+// over the "status" picture in every game frame.
+#include "core/hud.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+size_t HudNumber(float v, char* buf) {
+    if (!std::isfinite(v)) {
+        std::memcpy(buf, "0", 1);
+        return 1;
+    }
+    // The shortest digits that read back as the same float; more than seven
+    // significant digits are rounded to seven, as the game's number text does.
+    char sci[32];
+    auto r = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific);
+    const char* e = static_cast<const char*>(std::memchr(sci, 'e', static_cast<size_t>(r.ptr - sci)));
+    size_t mantDigits = 0;
+    for (const char* p = sci; p < e; ++p)
+        if (*p >= '0' && *p <= '9') ++mantDigits;
+    if (mantDigits > 7) {
+        r = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, 6);
+        e = static_cast<const char*>(std::memchr(sci, 'e', static_cast<size_t>(r.ptr - sci)));
+    }
+    // Digits and decimal exponent of "d.ddddde+XX".
+    char digits[16];
+    size_t nd = 0;
+    bool negative = false;
+    for (const char* p = sci; p < e; ++p) {
+        if (*p == '-') negative = true;
+        else if (*p >= '0' && *p <= '9') digits[nd++] = *p;
+    }
+    while (nd > 1 && digits[nd - 1] == '0') --nd;
+    const int exp10 = std::atoi(e + 1);
+    if (nd == 1 && digits[0] == '0') {
+        buf[0] = '0';
+        return 1;
+    }
+    // Plain decimal: the point sits after digit number exp10 + 1.
+    size_t n = 0;
+    if (negative) buf[n++] = '-';
+    if (exp10 < 0) {
+        buf[n++] = '0';
+        buf[n++] = '.';
+        for (int i = -1; i > exp10; --i) buf[n++] = '0';
+        for (size_t i = 0; i < nd; ++i) buf[n++] = digits[i];
+    } else {
+        const size_t intDigits = static_cast<size_t>(exp10) + 1;
+        for (size_t i = 0; i < intDigits; ++i) buf[n++] = i < nd ? digits[i] : '0';
+        if (nd > intDigits) {
+            buf[n++] = '.';
+            for (size_t i = intDigits; i < nd; ++i) buf[n++] = digits[i];
+        }
+    }
+    return n;
+}
+
+void DrawHud(GameState& g) {
+    char text[kHudNumberMax + 16];
+    static constexpr std::string_view kFps = " FpS:";
+    size_t n = kFps.size();
+    std::memcpy(text, kFps.data(), n);
+    n += HudNumber(g.Tools.GetFramesPerSecond(), text + n);
+    text[n++] = ' ';
+    text[n++] = ' ';
+    g.Interface2D.SetTextColor(g.Helper.Color(255, 255, 255, 255));
+    g.Interface2D.DrawText(g.Helper.Vector2(300, 0), std::string_view(text, n));
+
+    g.Interface2D.SetTextColor(g.Helper.Color(0, 0, 0, 255));
+    g.Interface2D.SetFont("Arial", 14.25f, false, 238);
+    n = g.Health > 0 ? HudNumber(g.Health, text) : (text[0] = '0', 1);
+    g.Interface2D.DrawText(g.Helper.Vector2(20, 29), std::string_view(text, n));
+    n = g.SlowMo > 0 ? HudNumber(g.SlowMo, text) : (text[0] = '0', 1);
+    g.Interface2D.DrawText(g.Helper.Vector2(179, 29), std::string_view(text, n));
+    g.Interface2D.SetTextColor(g.Helper.Color(255, 255, 255, 255));
+}

@@ -1,0 +1,13 @@
+// Inverse cosine and ground-plane bearing with the game's own 3.141 and 6.282.
+#pragma once
+
+#include <cstdint>
+
+struct GroundPoint {
+    float X = 0, Z = 0;
+};
+
+// Fixed point with four decimals: a count of ten-thousandths.
+int64_t ArcCos(float x);
+// Heading from A to B in radians, 0 .. 6.282; A and B must differ.
+float Bearing(GroundPoint A, GroundPoint B);

@@ -1,0 +1,35 @@
+// Small tests the enemy kinds share: the probe point ahead against the patrol
+// rectangle, and the touch box of the two bots.
+#pragma once
+
+#include <cmath>
+
+#include "core/game_state.h"
+
+namespace enemy {
+
+// True when the point `dist` units ahead along the heading lies outside the
+// patrol rectangle, which makes the walkers turn (always towards larger TY).
+inline bool ProbeOutside(const Enemy& e, float dist = 20.0f) {
+    const float px = e.X + dist * std::sin(e.TY);
+    const float pz = e.Z + dist * std::cos(e.TY);
+    return px < e.X1 || px > e.X2 || pz < e.Z1 || pz > e.Z2;
+}
+
+// The bots' reach: 38 to each side in X and Z, from 5 below to 35 above the
+// feet, bounds included.
+inline bool BotReach(const GameState& g, const Enemy& e) {
+    return e.X - 38 <= g.AlienX && g.AlienX <= e.X + 38 && e.Z - 38 <= g.AlienZ &&
+           g.AlienZ <= e.Z + 38 && e.Y - 5 <= g.AlienY && g.AlienY <= e.Y + 35;
+}
+
+// Forward by TimeScale(v) along the heading, one TimeScale call per axis.
+inline void StepForward(GameState& g, Enemy& e, float v) {
+    e.X += g.Tools.TimeScale(v) * std::sin(e.TY);
+    e.Z += g.Tools.TimeScale(v) * std::cos(e.TY);
+}
+
+// The last index of a kind as the loops use it (a Single holding a whole number).
+inline int Last(float last) { return static_cast<int>(last); }
+
+}  // namespace enemy

@@ -1,0 +1,61 @@
+// The frame cycle: present, report, advance the clock, read the next input.
+#include "engine/context.h"
+
+#include "engine/replay/replay.h"
+
+namespace engine {
+
+EngineContext::EngineContext(EngineOptions options, std::unique_ptr<Renderer> renderer,
+                             std::unique_ptr<SoundDevice> sound, std::unique_ptr<InputSource> input,
+                             std::unique_ptr<Clock> clock)
+    : data(options.dataFolder),
+      options_(std::move(options)),
+      renderer_(std::move(renderer)),
+      sound_(std::move(sound)),
+      input_(std::move(input)),
+      clock_(std::move(clock)) {
+    if (!options_.recordFile.empty()) recorder_ = std::make_unique<ReplayRecorder>(options_.recordFile);
+    StartFrame();
+}
+
+EngineContext::~EngineContext() = default;
+
+int32_t EngineContext::TakeMouseDx() {
+    const int32_t dx = inputFrame_.mouseDx;
+    inputFrame_.mouseDx = 0;
+    return dx;
+}
+
+void EngineContext::SetFrameDuration(float dt) {
+    manualDt_ = dt;
+    lastDt_ = dt;
+}
+
+void EngineContext::StartFrame() {
+    input_->BeginFrame(frame_, inputFrame_);
+    // Precedence: --dt, then a duration fixed by hand, then the replay's, then the clock's.
+    if (options_.fixedDt > 0) lastDt_ = options_.fixedDt;
+    else if (manualDt_ > 0) lastDt_ = manualDt_;
+    else if (float prescribed = input_->PrescribedDt(frame_); prescribed > 0) lastDt_ = prescribed;
+    if (recorder_) recorder_->Record(frame_, inputFrame_, lastDt_);
+}
+
+void EngineContext::ShowFrame() {
+    if (renderer_) {
+        renderer_->Present(scene, lastDt_ / 30.0f);
+        while (nextScreenshot_ < options_.screenshots.size() &&
+               options_.screenshots[nextScreenshot_].first <= frame_) {
+            if (options_.screenshots[nextScreenshot_].first == frame_)
+                renderer_->SaveScreenshot(options_.screenshots[nextScreenshot_].second);
+            ++nextScreenshot_;
+        }
+    }
+    if (listener_) listener_(frame_);
+    ++frame_;
+    lastDt_ = clock_->FrameEnded();
+    if (options_.maxFrames >= 0 && frame_ >= options_.maxFrames) throw ProgramExit{0};
+    StartFrame();
+    if (inputFrame_.quit) throw ProgramExit{0};
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+// The engine's shared state behind the fourteen services: the scene, the data
+// folder, the parsed-file cache, the backends and the frame clock. One per run.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backends.h"
+#include "engine/data_folder.h"
+#include "engine/file_cache.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+class ReplayRecorder;
+
+struct EngineOptions {
+    std::string dataFolder = ".";
+    bool headless = true;
+    bool windowed = false;
+    bool vsync = true;
+    float fixedDt = 0;        // > 0: every frame lasts this many time units
+    int maxFrames = -1;       // >= 0: ProgramExit{0} once this many frames were shown
+    std::vector<std::pair<int, std::string>> screenshots;  // frame, PNG path
+    std::string inputFile;    // replay to read input from
+    std::string recordFile;   // replay to write
+};
+
+// Called at every ShowFrame with the number of the frame just shown.
+using FrameListener = std::function<void(int frame)>;
+
+class EngineContext {
+public:
+    // The backends are supplied by the caller (see engine/platform.h for the
+    // real ones and engine/headless/headless.h for the null ones).
+    EngineContext(EngineOptions options, std::unique_ptr<Renderer> renderer,
+                  std::unique_ptr<SoundDevice> sound, std::unique_ptr<InputSource> input,
+                  std::unique_ptr<Clock> clock);
+    ~EngineContext();
+
+    const EngineOptions& Options() const { return options_; }
+    Scene scene;
+    DataFolder data;
+    FileCache cache;
+
+    Renderer* renderer() { return renderer_.get(); }
+    SoundDevice& sound() { return *sound_; }
+
+    // Current items of the services; -1 when nothing is current.
+    int currentMesh = -1, currentModel = -1, currentTexture = -1, currentMaterial = -1,
+        currentSound = -1, currentPicture = -1, currentSystem = -1;
+
+    // The 3DS file opened by File3ds.OpenFile, waiting for ImportMesh.
+    std::string open3ds;
+    std::shared_ptr<const MeshData> open3dsData;
+
+    // Input of the running frame.
+    const InputFrame& input() const { return inputFrame_; }
+    int32_t TakeMouseDx();  // the movement since the last read
+    // For tests and tools driving a headless context by hand.
+    InputFrame& EditInput() { return inputFrame_; }
+    // Fixes the duration of the running frame and, on a fixed clock, of every
+    // following one (tests; a replay's dt lines do the same).
+    void SetFrameDuration(float dt);
+
+    // Frame bookkeeping.
+    int FrameNumber() const { return frame_; }  // the frame being built
+    float LastFrameDuration() const { return lastDt_; }  // time units
+    void ShowFrame();  // presents, reports to the listener, advances clock and input
+    void SetFrameListener(FrameListener l) { listener_ = std::move(l); }
+
+    bool shutDown = false;  // Engine.Shutdown was called
+
+private:
+    void StartFrame();
+
+    EngineOptions options_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SoundDevice> sound_;
+    std::unique_ptr<InputSource> input_;
+    std::unique_ptr<Clock> clock_;
+    InputFrame inputFrame_;
+    bool mouseRead_ = false;
+    int frame_ = 0;
+    float lastDt_ = 1;
+    float manualDt_ = 0;
+    std::unique_ptr<ReplayRecorder> recorder_;
+    FrameListener listener_;
+    size_t nextScreenshot_ = 0;
+};
+
+}  // namespace engine

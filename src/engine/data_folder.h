@@ -1,0 +1,31 @@
+// The data folder and the game's Windows-form asset paths. "\media\box.3Ds",
+// "\Media\hora1.3ds" and "\sounds\laser7.wav " all resolve inside the folder:
+// backslashes are separators, every component is matched without regard to case,
+// trailing blanks are dropped, and a path that would climb out is refused.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class DataFolder {
+public:
+    explicit DataFolder(std::string root);
+
+    const std::string& Root() const { return root_; }
+
+    // The real path of an existing file. Throws engine::Error naming both the
+    // path the game asked for and the path looked for when it is missing, and
+    // refuses paths that climb above the folder.
+    std::string Resolve(std::string_view gamePath) const;
+
+    // Like Resolve, but returns "" for a missing file instead of throwing
+    // (paths that climb out still throw).
+    std::string TryResolve(std::string_view gamePath) const;
+
+private:
+    std::string root_;
+};
+
+}  // namespace engine

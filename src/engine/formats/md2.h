@@ -1,0 +1,38 @@
+// MD2 reader: header checks, texture coordinates, triangles and every frame
+// decoded to engine coordinates ((x, y, z) of the file becomes (x, z, y)).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/types.h"
+
+namespace engine {
+
+struct Md2Triangle {
+    uint16_t vertex[3];  // into each frame's positions
+    uint16_t uv[3];      // into Md2Data::uvs
+};
+
+struct Md2Frame {
+    std::string name;
+    std::vector<Vec3> positions;
+};
+
+struct Md2Data {
+    int skinWidth = 0, skinHeight = 0;
+    std::vector<Vec2> uvs;  // normalised to 0..1
+    std::vector<Md2Triangle> triangles;
+    std::vector<Md2Frame> frames;
+    int VertexCount() const { return frames.empty() ? 0 : static_cast<int>(frames[0].positions.size()); }
+};
+
+Md2Data DecodeMd2(const uint8_t* data, size_t size, const std::string& name);
+
+// Positions at a fractional frame: linear between floor(frame) and the next
+// frame. Frames below 0 clamp to 0, frames at or past the last one clamp to it.
+void InterpolateMd2(const Md2Data& md2, float frame, std::vector<Vec3>& out);
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+// Reading and writing replay files.
+#include "engine/replay/replay.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/file_cache.h"
+#include "engine/names.h"
+#include "engine/scancodes.h"
+#include "engine/types.h"
+
+namespace engine {
+
+namespace {
+
+struct NamedKey {
+    const char* name;
+    int code;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"ESCAPE", key::Escape}, {"RETURN", key::Return}, {"NUMPADENTER", key::NumpadEnter},
+    {"SPACE", key::Space},   {"UP", key::Up},         {"DOWN", key::Down},
+    {"LEFT", key::Left},     {"RIGHT", key::Right},   {"RSHIFT", key::RShift},
+    {"MOUSE1", key::Mouse1}, {"MOUSE2", key::Mouse2}, {"MOUSE3", key::Mouse3},
+};
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        size_t j = i;
+        while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
+        if (j > i) out.push_back(s.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+template <typename T>
+bool ParseNumber(std::string_view s, T& out) {
+    auto res = std::from_chars(s.data(), s.data() + s.size(), out);
+    return res.ec == std::errc() && res.ptr == s.data() + s.size();
+}
+
+std::string FormatFloat(float v) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
+class ReplayInput : public InputSource {
+public:
+    explicit ReplayInput(std::vector<ReplayEvent> events) : events_(std::move(events)) {}
+
+    void BeginFrame(int frame, InputFrame& out) override {
+        out.mouseDx = 0;
+        while (next_ < events_.size() && events_[next_].frame <= frame) {
+            const ReplayEvent& e = events_[next_++];
+            switch (e.kind) {
+                case ReplayEvent::Kind::Dt: dt_ = e.value; break;
+                case ReplayEvent::Kind::Down: out.down[e.code] = true; break;
+                case ReplayEvent::Kind::Up: out.down[e.code] = false; break;
+                case ReplayEvent::Kind::Mouse:
+                    if (e.frame == frame) out.mouseDx += static_cast<int32_t>(e.value);
+                    break;
+            }
+        }
+    }
+
+    float PrescribedDt(int) const override { return dt_; }
+
+private:
+    std::vector<ReplayEvent> events_;
+    size_t next_ = 0;
+    float dt_ = 0;
+};
+
+}  // namespace
+
+std::string KeyName(int code) {
+    for (const NamedKey& k : kNamedKeys)
+        if (k.code == code) return k.name;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        if (key::Letter(c) == code) return std::string(1, c);
+    return std::to_string(code);
+}
+
+int KeyCode(std::string_view name) {
+    for (const NamedKey& k : kNamedKeys)
+        if (LowerAscii(name) == LowerAscii(k.name)) return k.code;
+    if (name.size() == 1 && key::Letter(name[0]) != 0) return key::Letter(name[0]);
+    int code = 0;
+    if (ParseNumber(name, code) && code >= 1 && code <= 255) return code;
+    return -1;
+}
+
+std::vector<ReplayEvent> ParseReplay(std::string_view text, const std::string& name) {
+    std::vector<ReplayEvent> events;
+    bool sawHeader = false;
+    int lineNo = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        line = Trim(line);
+        if (line.empty()) {
+            if (end == text.size()) break;
+            continue;
+        }
+        auto fail = [&](const std::string& why) {
+            throw UsageError(name + ":" + std::to_string(lineNo) + ": " + why + " (\"" +
+                             std::string(line) + "\")");
+        };
+        const std::vector<std::string_view> w = Words(line);
+        if (!sawHeader) {
+            if (w.size() != 2 || w[0] != "velmora-replay")
+                fail("a replay starts with the line \"velmora-replay 1\"");
+            if (w[1] != "1") fail("unsupported replay version " + std::string(w[1]));
+            sawHeader = true;
+            continue;
+        }
+        if (w.size() != 3) fail("expected \"<frame> <dt|down|up|mouse> <value>\"");
+        ReplayEvent e;
+        if (!ParseNumber(w[0], e.frame) || e.frame < 0) fail("the frame must be a whole number, 0 or more");
+        if (w[1] == "dt") {
+            e.kind = ReplayEvent::Kind::Dt;
+            if (!ParseNumber(w[2], e.value) || !std::isfinite(e.value) || e.value <= 0 || e.value > 1000)
+                fail("dt must be a number of time units above 0 and at most 1000");
+        } else if (w[1] == "down" || w[1] == "up") {
+            e.kind = w[1] == "down" ? ReplayEvent::Kind::Down : ReplayEvent::Kind::Up;
+            e.code = KeyCode(w[2]);
+            if (e.code < 0) fail("unknown key \"" + std::string(w[2]) + "\"");
+        } else if (w[1] == "mouse") {
+            e.kind = ReplayEvent::Kind::Mouse;
+            int dx = 0;
+            if (!ParseNumber(w[2], dx)) fail("mouse movement must be a whole number");
+            e.value = static_cast<float>(dx);
+        } else {
+            fail("unknown event \"" + std::string(w[1]) + "\"");
+        }
+        events.push_back(e);
+        if (end == text.size()) break;
+    }
+    if (!sawHeader) throw UsageError(name + ": empty replay (missing \"velmora-replay 1\")");
+    std::stable_sort(events.begin(), events.end(),
+                     [](const ReplayEvent& a, const ReplayEvent& b) { return a.frame < b.frame; });
+    return events;
+}
+
+std::unique_ptr<InputSource> MakeReplayInput(const std::string& path) {
+    std::string text;
+    try {
+        text = ReadWholeFile(path);
+    } catch (const Error& e) {
+        throw UsageError(std::string("--input: ") + e.what());
+    }
+    return std::make_unique<ReplayInput>(ParseReplay(text, path));
+}
+
+ReplayRecorder::ReplayRecorder(const std::string& path) : out_(path), path_(path) {
+    if (!out_) throw UsageError("--record: cannot write " + path);
+    out_ << "velmora-replay 1\n# recorded by velmora\n";
+}
+
+ReplayRecorder::~ReplayRecorder() { out_.flush(); }
+
+void ReplayRecorder::Record(int frame, const InputFrame& input, float dt) {
+    if (dt != lastDt_) {
+        out_ << frame << " dt " << FormatFloat(dt) << '\n';
+        lastDt_ = dt;
+    }
+    for (int code = 0; code < key::StateSize; ++code) {
+        if (input.down[code] != last_.down[code])
+            out_ << frame << (input.down[code] ? " down " : " up ") << KeyName(code) << '\n';
+    }
+    if (input.mouseDx != 0) out_ << frame << " mouse " << input.mouseDx << '\n';
+    last_ = input;
+}
+
+}  // namespace engine

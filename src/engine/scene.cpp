@@ -1,0 +1,55 @@
+// Rotation matrices for the left-handed world: +X right, +Y up, +Z forward.
+#include "engine/scene.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+}
+
+Mat3 RotationX(float degrees) {
+    const float a = degrees * kDegToRad, c = std::cos(a), s = std::sin(a);
+    Mat3 r;
+    r.m[1][1] = c; r.m[1][2] = -s;
+    r.m[2][1] = s; r.m[2][2] = c;
+    return r;
+}
+
+Mat3 RotationY(float degrees) {
+    // (0, 0, 1) -> (sin, 0, cos): a growing heading turns right.
+    const float a = degrees * kDegToRad, c = std::cos(a), s = std::sin(a);
+    Mat3 r;
+    r.m[0][0] = c;  r.m[0][2] = s;
+    r.m[2][0] = -s; r.m[2][2] = c;
+    return r;
+}
+
+Mat3 RotationZ(float degrees) {
+    const float a = degrees * kDegToRad, c = std::cos(a), s = std::sin(a);
+    Mat3 r;
+    r.m[0][0] = c; r.m[0][1] = -s;
+    r.m[1][0] = s; r.m[1][1] = c;
+    return r;
+}
+
+Mat3 operator*(const Mat3& a, const Mat3& b) {
+    Mat3 r;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            r.m[i][j] = a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j];
+    return r;
+}
+
+Vec3 operator*(const Mat3& a, const Vec3& v) {
+    return {a.m[0][0] * v.x + a.m[0][1] * v.y + a.m[0][2] * v.z,
+            a.m[1][0] * v.x + a.m[1][1] * v.y + a.m[1][2] * v.z,
+            a.m[2][0] * v.x + a.m[2][1] * v.y + a.m[2][2] * v.z};
+}
+
+Mat3 RotationXYZ(const Vec3& degrees) {
+    return RotationY(degrees.y) * RotationX(degrees.x) * RotationZ(degrees.z);
+}
+
+}  // namespace engine

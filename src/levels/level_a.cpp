@@ -1,0 +1,3 @@
+// Level 1.
+#include "levels/levels.h"
+void LEVELA(GameState& g) { (void)g; }

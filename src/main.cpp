@@ -1,0 +1,71 @@
+// velmora: parses the command line, builds the engine on the real or the
+// headless backends, and runs the game. Exit status: 0 normal end, 1 an error
+// (printed as "velmora: error: ..."), 2 a bad option or replay line.
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "app/options.h"
+#include "app/trace_writer.h"
+#include "core/game_loop.h"
+#include "core/game_state.h"
+#include "engine/headless/headless.h"
+#include "engine/platform.h"
+#include "engine/types.h"
+
+namespace {
+
+int ReportError(const char* what, engine::Renderer* renderer) {
+    std::fprintf(stderr, "velmora: error: %s\n", what);
+    if (renderer && renderer->HasWindow()) renderer->ShowMessage("Velmora", what);
+    return 1;
+}
+
+int Run(const CommandLine& cl) {
+    std::unique_ptr<engine::EngineContext> ctx;
+    try {
+        ctx = cl.engine.headless ? engine::MakeHeadlessContext(cl.engine)
+                                 : engine::MakePlatformContext(cl.engine);
+    } catch (const engine::UsageError& e) {
+        std::fprintf(stderr, "velmora: %s\n", e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        return ReportError(e.what(), nullptr);
+    }
+
+    GameState g(std::move(ctx));
+    std::unique_ptr<TraceWriter> trace;
+    try {
+        if (!cl.traceFile.empty()) trace = std::make_unique<TraceWriter>(g, cl.traceFile);
+        RunGame(g, cl.start);
+        return 0;
+    } catch (const engine::ProgramExit& e) {
+        return e.status;
+    } catch (const engine::UsageError& e) {
+        std::fprintf(stderr, "velmora: %s\n", e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        return ReportError(e.what(), g.ctx->renderer());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl;
+    try {
+        cl = ParseCommandLine(argc, argv);
+    } catch (const engine::UsageError& e) {
+        std::fprintf(stderr, "velmora: %s\nTry 'velmora --help'.\n", e.what());
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (cl.version) {
+        std::printf("velmora %s\n", VELMORA_VERSION);
+        return 0;
+    }
+    return Run(cl);
+}

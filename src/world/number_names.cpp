@@ -1,0 +1,20 @@
+// Shortest-form numbers for the names of meshes, particle systems and sounds.
+#include "world/number_names.h"
+
+#include <charconv>
+
+void AppendNumber(std::string& out, float v) {
+    // note: a negative zero is written "0", as the game's own number-to-text does.
+    if (v == 0) v = 0;
+    char buf[64];
+    // Fixed notation keeps large whole numbers as digits (100000, not 1e+05);
+    // without a precision it is still the shortest text that reads back exactly.
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    out.append(buf, res.ptr);
+}
+
+std::string NumberedName(const char* prefix, float v) {
+    std::string name(prefix);
+    AppendNumber(name, v);
+    return name;
+}
