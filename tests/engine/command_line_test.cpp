@@ -1,0 +1,80 @@
+// The velmora command line: bad options and bad replays are refused with
+// status 2 and a message that says which and why.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "support/fixture_files.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+Outcome RunVelmora(const std::string& args) {
+    const std::string cmd = std::string(VELMORA_BIN) + " " + args + " 2>&1";
+    Outcome out;
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 512> buf{};
+    while (std::fgets(buf.data(), buf.size(), pipe)) out.output += buf.data();
+    const int raw = ::pclose(pipe);
+    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return out;
+}
+
+TEST(CommandLine, BadOptionsAreRefusedWithStatusTwo) {
+    struct Case {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"--bogus", "unknown option --bogus"},
+        {"--headless --dt", "needs a value"},
+        {"--headless --dt -1", "--dt -1"},
+        {"--headless --dt abc", "--dt abc"},
+        {"--headless --frames 1.5", "--frames 1.5"},
+        {"--headless --level 10", "--level 10"},
+        {"--headless --lang german", "--lang german"},
+        {"--screenshot 5", "FRAME:FILE"},
+        {"--headless --screenshot 5:x.png", "needs a renderer"},
+        {"--headless --input /nonexistent/replay", "--input"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = RunVelmora(c.args);
+        EXPECT_EQ(o.status, 2) << c.args << "\n" << o.output;
+        EXPECT_NE(o.output.find(c.says), std::string::npos) << c.args << "\n" << o.output;
+    }
+}
+
+TEST(CommandLine, BadReplayLineIsRefusedWithStatusTwo) {
+    TempFolder folder;
+    const std::string text = "velmora-replay 1\n0 down SPACE\n5 jump UP\n";
+    folder.Write("bad.replay", std::vector<uint8_t>(text.begin(), text.end()));
+    const Outcome o = RunVelmora("--headless --data " + std::string(VELMORA_DATA_DIR) + " --input " +
+                                 folder.Path() + "/bad.replay --frames 10");
+    EXPECT_EQ(o.status, 2) << o.output;
+    EXPECT_NE(o.output.find("bad.replay:3: unknown event \"jump\""), std::string::npos) << o.output;
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    const Outcome help = RunVelmora("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--screenshot N:FILE"), std::string::npos);
+    const Outcome version = RunVelmora("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("velmora ", 0), 0u) << version.output;
+}
+
+TEST(CommandLine, MissingDataFolderIsAnErrorWithStatusOne) {
+    const Outcome o = RunVelmora("--headless --data /nonexistent/velmora --frames 5");
+    EXPECT_EQ(o.status, 1) << o.output;
+    EXPECT_EQ(o.output.rfind("velmora: error: ", 0), 0u) << o.output;
+}
+
+}  // namespace

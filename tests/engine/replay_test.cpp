@@ -1,0 +1,114 @@
+// Replay files: parsing, refusal of bad lines, and when events become visible.
+#include <gtest/gtest.h>
+
+#include "engine/headless/headless.h"
+#include "engine/replay/replay.h"
+#include "engine/services.h"
+#include "support/fixture_files.h"
+
+namespace {
+
+using engine::ReplayEvent;
+
+TEST(Replay, ParsesEventsInFrameOrder) {
+    const auto events = engine::ParseReplay(
+        "velmora-replay 1\n"
+        "# a comment\n"
+        "\n"
+        "60 down UP   # walk\n"
+        "0 dt 0.5\n"
+        "90 mouse -40\n"
+        "200 down 50\n"
+        "210 up m\n",
+        "r.replay");
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].kind, ReplayEvent::Kind::Dt);
+    EXPECT_EQ(events[0].value, 0.5f);
+    EXPECT_EQ(events[1].code, engine::key::Up);
+    EXPECT_EQ(events[2].value, -40.0f);
+    EXPECT_EQ(events[3].code, engine::key::M);
+    EXPECT_EQ(events[4].kind, ReplayEvent::Kind::Up);
+}
+
+TEST(Replay, RefusesBadLinesNamingTheLine) {
+    struct Case {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"", "empty replay"},
+        {"velmora-replay 2\n", "unsupported replay version"},
+        {"0 down SPACE\n", "starts with the line"},
+        {"velmora-replay 1\n-1 down SPACE\n", ":2:"},
+        {"velmora-replay 1\n1 down BANANA\n", "unknown key"},
+        {"velmora-replay 1\n1 press SPACE\n", "unknown event"},
+        {"velmora-replay 1\n1 dt 0\n", "dt must be"},
+        {"velmora-replay 1\n1 mouse 1.5\n", "whole number"},
+        {"velmora-replay 1\n\n\n1 down\n", ":4:"},
+        {"velmora-replay 1\n1 down 300\n", "unknown key"},
+    };
+    for (const Case& c : cases) {
+        try {
+            engine::ParseReplay(c.text, "bad.replay");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const engine::UsageError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("bad.replay"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Replay, EventsAreVisibleDuringTheirFrameAndMouseOnlyOnce) {
+    TempFolder folder;
+    const std::string text = "velmora-replay 1\n0 dt 2\n1 down SPACE\n2 mouse 7\n3 up SPACE\n3 dt 0.5\n";
+    folder.Write("r.replay", std::vector<uint8_t>(text.begin(), text.end()));
+    engine::EngineOptions options;
+    options.dataFolder = folder.Path();
+    options.inputFile = folder.Path() + "/r.replay";
+    auto ctx = engine::MakeHeadlessContext(options);
+    engine::ControlService control(*ctx);
+    engine::ToolsService tools(*ctx);
+
+    struct Expect {
+        bool space;
+        int firstDx;
+        float dt;
+    } frames[] = {{false, 0, 2}, {true, 0, 2}, {true, 7, 2}, {false, 0, 0.5f}, {false, 0, 0.5f}};
+    for (int f = 0; f < 5; ++f) {
+        EXPECT_EQ(ctx->FrameNumber(), f);
+        EXPECT_EQ(control.KeyDown(engine::key::Space), frames[f].space) << "frame " << f;
+        EXPECT_EQ(control.ReadMouse().dx, frames[f].firstDx) << "frame " << f;
+        EXPECT_EQ(control.ReadMouse().dx, 0) << "a second read in frame " << f;
+        EXPECT_EQ(tools.TimeScale(1), frames[f].dt) << "frame " << f;
+        ctx->ShowFrame();
+    }
+}
+
+TEST(Replay, RecordingPlaysBackTheSameInput) {
+    TempFolder folder;
+    const std::string path = folder.Path() + "/rec.replay";
+    {
+        engine::EngineOptions options;
+        options.dataFolder = folder.Path();
+        options.recordFile = path;
+        options.fixedDt = 0.75f;
+        auto ctx = engine::MakeHeadlessContext(options);
+        ctx->ShowFrame();
+        ctx->EditInput().down[engine::key::Left] = true;
+        ctx->EditInput().mouseDx = -3;
+        ctx->ShowFrame();  // the held-input source keeps keys; frame 2 starts with Left held
+        ctx->ShowFrame();
+    }
+    engine::EngineOptions options;
+    options.dataFolder = folder.Path();
+    options.inputFile = path;
+    auto ctx = engine::MakeHeadlessContext(options);
+    engine::ControlService control(*ctx);
+    engine::ToolsService tools(*ctx);
+    EXPECT_FALSE(control.KeyDown(engine::key::Left));
+    EXPECT_EQ(tools.TimeScale(1), 0.75f);
+    ctx->ShowFrame();
+    ctx->ShowFrame();
+    EXPECT_TRUE(control.KeyDown(engine::key::Left));
+}
+
+}  // namespace

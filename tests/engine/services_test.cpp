@@ -1,0 +1,166 @@
+// The engine services against a small data folder the tests write themselves.
+#include <gtest/gtest.h>
+
+#include "engine/headless/headless.h"
+#include "engine/services.h"
+#include "support/fixture_files.h"
+
+namespace {
+
+using engine::Error;
+
+std::unique_ptr<engine::EngineContext> HeadlessContext(const std::string& folder) {
+    engine::EngineOptions options;
+    options.dataFolder = folder;
+    return engine::MakeHeadlessContext(options);
+}
+
+struct Services {
+    explicit Services(const std::string& folder) : ctx(HeadlessContext(folder)) {}
+    std::unique_ptr<engine::EngineContext> ctx;
+    engine::TextureLibService TextureLib{*ctx};
+    engine::MaterialLibService MaterialLib{*ctx};
+    engine::SoundService Sound{*ctx};
+    engine::ToolsService Tools{*ctx};
+    engine::ControlService Control{*ctx};
+    engine::PipelineService Pipeline{*ctx};
+};
+
+class EngineServices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data.Write("media/level4.bmp", TinyBmp(2, 2, 10, 20, 30));
+        data.Write("media/kam4.bmp", TinyBmp(4, 4, 200, 0, 0));
+        data.Write("Sounds/laser7.wav", TinyWav(22050, 16));
+        data.Write("Sounds/zasah.wav", TinyWav(11025, 16));
+        data.Write("Sounds/AU.wav", TinyWav(44100, 16));
+        data.Write("Sounds/Walk.WAV", TinyWav(8000, 16));
+    }
+    TempFolder data;
+};
+
+TEST_F(EngineServices, NamesIgnoreCaseAndReRegisteringReplaces) {
+    Services s(data.Path());
+    s.TextureLib.LoadTexture("level4", "\\media\\level4.bmp", 0);
+    EXPECT_EQ(s.TextureLib.Find("Level4"), s.TextureLib.Find("LEVEL4"));
+    EXPECT_GE(s.TextureLib.Find("Level4"), 0);
+
+    s.TextureLib.LoadTexture("LEVEL4", "\\media\\kam4.bmp", 1);
+    EXPECT_EQ(s.TextureLib.Count(), 1);
+    const auto& tex = s.ctx->scene.textures[s.TextureLib.Find("level4")];
+    EXPECT_EQ(tex.image->width, 4) << "the second registration replaces the first";
+    EXPECT_EQ(tex.flag, 1);
+
+    s.MaterialLib.CreateMaterial("White", {255, 255, 255, 120});
+    s.MaterialLib.CreateMaterial("white", {1, 2, 3, 4});
+    EXPECT_EQ(s.MaterialLib.Count(), 1);
+    s.MaterialLib.SelectMaterial("WHITE");
+    EXPECT_EQ(s.ctx->scene.materials[s.MaterialLib.Find("white")].color.r, 1);
+}
+
+TEST_F(EngineServices, UnknownNamesAndMissingFilesAreErrorsThatNameThem) {
+    Services s(data.Path());
+    try {
+        s.MaterialLib.SelectMaterial("nosuch");
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("\"nosuch\""), std::string::npos) << e.what();
+    }
+    try {
+        s.TextureLib.LoadTexture("x", "\\media\\missing.bmp", 0);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("\\media\\missing.bmp"), std::string::npos) << what;
+        EXPECT_NE(what.find(data.Path() + "/media/missing.bmp"), std::string::npos) << what;
+    }
+}
+
+TEST_F(EngineServices, GamePathsResolveInsideTheDataFolder) {
+    engine::DataFolder folder(data.Path());
+    const std::string walk = data.Path() + "/Sounds/Walk.WAV";
+    const std::string laser = data.Path() + "/Sounds/laser7.wav";
+    struct Case {
+        const char* gamePath;
+        std::string real;
+    } cases[] = {
+        {"\\sounds\\walk.wav", walk},
+        {"\\SOUNDS\\WALK.wav", walk},
+        {"\\sounds\\laser7.wav ", laser},   // trailing blank dropped
+        {"/sounds/laser7.wav", laser},
+        {"\\english\\..\\sounds\\laser7.wav", laser},
+    };
+    for (const Case& c : cases) EXPECT_EQ(folder.Resolve(c.gamePath), c.real) << c.gamePath;
+
+    for (const char* climbing : {"\\..\\secret.txt", "\\media\\..\\..\\etc\\passwd", ".."})
+        EXPECT_THROW(folder.Resolve(climbing), Error) << climbing;
+    EXPECT_EQ(folder.TryResolve("\\media\\nothing.bmp"), "");
+    EXPECT_EQ(folder.TryResolve("\\media"), "") << "a folder is not a file";
+}
+
+TEST_F(EngineServices, SoundSlotsStayStableAndFullRemovalEmptiesTheList) {
+    Services s(data.Path());
+    s.Sound.LoadSound("laser", "\\sounds\\laser7.wav ");
+    s.Sound.LoadSound("zasah", "\\sounds\\zasah.wav ");
+    s.Sound.LoadSound("au", "\\sounds\\au.wav ");
+    EXPECT_EQ(s.Sound.GetSoundCount(), 3);
+    EXPECT_EQ(s.Sound.Find("AU"), 2);
+
+    s.Sound.SelectSound("zasah");
+    EXPECT_TRUE(s.Sound.RemoveSound());
+    EXPECT_EQ(s.Sound.Find("au"), 2) << "removal does not renumber";
+    EXPECT_EQ(s.Sound.GetSoundCount(), 3);
+    s.Sound.SelectSoundByIndex(2);
+    EXPECT_EQ(s.Sound.GetSoundFrequency(), 44100.0f) << "the file's sample rate";
+
+    // A slot that names no sound is tolerated: calls on it do nothing.
+    s.Sound.SelectSoundByIndex(1);
+    EXPECT_EQ(s.Sound.GetSoundFrequency(), 0.0f);
+    s.Sound.SetSoundFrequency(7000);
+    s.Sound.PlaySound(true, false);
+    EXPECT_FALSE(s.Sound.RemoveSound());
+
+    s.Sound.LoadSound("walki", "\\sounds\\walk.wav");
+    EXPECT_EQ(s.Sound.Find("walki"), 1) << "a new sound takes the lowest free slot";
+    s.Sound.LoadSound("Walki", "\\sounds\\laser7.wav");
+    EXPECT_EQ(s.Sound.GetSoundCount(), 3) << "re-registering replaces in place";
+
+    s.Sound.SelectSound("au");
+    s.Sound.SetSoundFrequency(22050);
+    EXPECT_EQ(s.Sound.GetSoundFrequency(), 22050.0f);
+
+    for (int i = 0, n = s.Sound.GetSoundCount(); i <= n; ++i) {
+        s.Sound.SelectSoundByIndex(i);
+        s.Sound.RemoveSound();
+    }
+    EXPECT_EQ(s.Sound.GetSoundCount(), 0);
+    EXPECT_EQ(s.Sound.Find("au"), -1);
+}
+
+TEST_F(EngineServices, TimeScaleIsValueTimesLastFrameInTimeUnits) {
+    Services s(data.Path());
+    EXPECT_FLOAT_EQ(s.Tools.TimeScale(2.4f), 2.4f) << "headless frames last 1 unit";
+    s.ctx->SetFrameDuration(0.5f);
+    EXPECT_FLOAT_EQ(s.Tools.TimeScale(2.4f), 1.2f);
+    s.Pipeline.BeginFrame();
+    s.Pipeline.ShowFrame();
+    EXPECT_FLOAT_EQ(s.Tools.TimeScale(3.0f), 1.5f) << "the duration holds for later frames";
+    EXPECT_FLOAT_EQ(s.Tools.GetFramesPerSecond(), 60.0f);
+    EXPECT_EQ(s.ctx->FrameNumber(), 1);
+}
+
+TEST_F(EngineServices, FramesLimitEndsTheProgram) {
+    engine::EngineOptions options;
+    options.dataFolder = data.Path();
+    options.maxFrames = 2;
+    auto ctx = engine::MakeHeadlessContext(options);
+    ctx->ShowFrame();
+    try {
+        ctx->ShowFrame();
+        FAIL() << "the second frame should end the run";
+    } catch (const engine::ProgramExit& e) {
+        EXPECT_EQ(e.status, 0);
+    }
+}
+
+}  // namespace
