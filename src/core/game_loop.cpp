@@ -1,9 +1,163 @@
 // Start-up, the outer loop (one pass per level played) and the frame loop.
+// The per-frame steps of every subsystem run here in one fixed order; they talk
+// to each other only through the game state.
 #include "core/game_loop.h"
 
-void FrameStep(GameState& g) { (void)g; }
+#include <cmath>
+
+#include "core/hud.h"
+#include "core/reset.h"
+#include "core/startup.h"
+#include "enemies/walkers.h"
+#include "frontend/front.h"
+#include "frontend/screens.h"
+#include "levels/level_sequence.h"
+#include "player/alien_anim.h"
+#include "player/camera.h"
+#include "player/damage.h"
+#include "player/input.h"
+#include "player/jump.h"
+#include "weapons/shots.h"
+#include "world/assets.h"
+#include "world/handles.h"
+#include "world/pickups.h"
+#include "world/platforms.h"
+
+namespace {
+
+void SelectParch(GameState& g) {
+    if (g.Handles.parch >= 0) g.Particle.SelectSystem(g.Handles.parch);
+    else g.Particle.SelectSystem("parch");
+}
+
+void SelectWalki(GameState& g) {
+    if (g.Handles.soundWalki >= 0) g.Sound.SelectSound(g.Handles.soundWalki);
+    else g.Sound.SelectSound("walki");
+}
+
+// The looping footsteps follow the walk animations and stop in the air.
+void WalkingSound(GameState& g) {
+    SelectWalki(g);
+    const bool walking = g.WalkAnim || g.WalkStopBack || g.WalkStopFwd || g.Landing;
+    const bool airborne = g.JumpUp || g.JumpDown || g.Falling;
+    if (walking && !airborne) {
+        if (!g.WalkSound) g.Sound.PlaySound(true, false);
+        g.WalkSound = true;
+    } else {
+        g.WalkSound = false;
+        g.Sound.StopSound();  // note: every such frame, playing or not
+    }
+}
+
+void GameplayUpdate(GameState& g) {
+    AniP3(g);
+    if (!g.AlienDead) {
+        Nahor(g);
+        Nadol(g);
+        Doprava(g);
+        Dolava(g);
+        Skok1(g);
+        Skok2(g);
+        skok3(g);
+    }
+    if (g.ImpactAge > 12) {
+        // park the impact burst 100 units behind the alien
+        SelectParch(g);
+        g.Particle.MoveEmitter(g.Helper.Vector3(g.AlienX - 100 * std::sin(g.AlienAngle), g.AlienY,
+                                                g.AlienZ - 100 * std::cos(g.AlienAngle)));
+    }
+    if (g.LevelNo == 8) {
+        SelectParch(g);
+        g.Particle.MoveEmitter(g.Helper.Vector3(1000, 1000, 1000));
+    }
+    g.ImpactAge += g.Tools.TimeScale(1);
+
+    chodzaBotov1(g);
+    chodzaBotov2(g);
+    chodzaCuciakov(g);
+    chodzaGolemov(g);
+    ChodzaRobotov(g);
+    ChodzaMagicov(g);
+
+    if (!g.AlienDead) {
+        animacia(g);
+        AniP1(g);
+        AniP2(g);
+        AniLook(g);
+        AniVystrel(g);
+        ColAlien(g);
+        Azasahnutie(g);
+    }
+    alienSMRT(g);  // the death pose plays on while the alien is dead
+    WalkingSound(g);
+
+    Gejzire(g);
+    RotaciaLekarov(g);
+    ColiseLek(g);
+    OPXprocedure(g);
+    PlosinyPosun(g);
+    PlosinyF(g);
+    LetStrielAlien(g);
+    StrelaKeyTime(g);
+}
+
+// The loops run 0 .. last, so every last index is its count minus 1 (-1 when
+// empty) and stays fixed for the whole level.
+void SetLastIndices(GameState& g) {
+    g.BotALast = g.BotACount - 1;
+    g.BotBLast = g.BotBCount - 1;
+    g.CuciakLast = g.CuciakCount - 1;
+    g.GolemLast = g.GolemCount - 1;
+    g.RobotLast = g.RobotCount - 1;
+    g.MagicLast = g.MagicCount - 1;
+    g.LastS = static_cast<int16_t>(g.CountS - 1);
+    g.LastW = static_cast<int16_t>(g.CountW - 1);
+    g.LastF = static_cast<int16_t>(g.CountF - 1);
+    g.LastP = static_cast<int16_t>(g.CountP - 1);
+    g.LastGejzir = static_cast<int16_t>(g.CountGejzir - 1);
+    g.LastLekar = static_cast<int16_t>(g.CountLekar - 1);
+    g.LastA = static_cast<int16_t>(g.CountA - 1);
+    g.LastBox = static_cast<int16_t>(g.CountBox - 1);
+}
+
+// One pass of the outer loop: front end if asked for, build, play, tear down.
+void OuterPass(GameState& g) {
+    g.InLevel = true;
+    if (g.ShowIntro) MenuIntro(g);
+    ShowScreen(g, "load");
+    TexModMat(g);
+    StrelaModels(g);
+    INTlevel(g);
+    GetFrekv(g);
+    SetLastIndices(g);
+    CacheLevelHandles(g);  // the hot loop looks its names up once per level
+    CamPos(g);
+    g.CamSmooth = g.CamGoal;
+    g.CamGoalPrev = g.CamGoal;
+    BitMapInt(g);
+    g.Cameras.SetCameraPosition(g.Helper.Vector3(1000, 200, 1000));
+    while (g.InLevel) FrameStep(g);
+    ResetAll(g);
+}
+
+}  // namespace
+
+void FrameStep(GameState& g) {
+    if (g.LevelStarted) GameplayUpdate(g);
+    KeyDo(g);
+    ExitToMenu(g);
+    AlienPos(g);
+    if (g.Control.KeyDown(engine::key::Escape)) g.ExitPrompt = true;
+
+    g.Pipeline.BeginFrame();
+    CamPos(g);
+    g.Pipeline.RenderScene();
+    DrawHud(g);
+    g.Screen = "play";
+    g.Pipeline.ShowFrame();
+}
 
 void RunGame(GameState& g, const StartOptions& start) {
-    (void)g;
-    (void)start;
+    StartUp(g, start);
+    for (;;) OuterPass(g);
 }

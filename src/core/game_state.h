@@ -112,7 +112,7 @@ struct EnemyHandles {
     std::array<int, 4> golem{{-1, -1, -1, -1}};
     std::array<int, 4> prach{{-1, -1, -1, -1}};        // dust meshes
     std::array<int, 4> golemSound{{-1, -1, -1, -1}};
-    int robot = -1;
+    std::array<int, 1> robot{{-1}};
     std::array<int, 4> robotSound{{-1, -1, -1, -1}};   // robots1..4 of slot 0
     std::array<int, 6> brain{{-1, -1, -1, -1, -1, -1}};
     std::array<int, 6> sphere{{-1, -1, -1, -1, -1, -1}};
@@ -224,4 +224,7 @@ struct GameState {
     EnemyHandles EnemyH;
     // The running space flight's state while SpaceGame runs (for the trace).
     const struct SpaceState* Space = nullptr;
+    // The picture a blocking picture screen shows ("..\2", "story", "nev",
+    // "load"); empty on the other screens (for the trace).
+    std::string ScreenPicture;
 };

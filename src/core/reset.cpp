@@ -1,8 +1,183 @@
-// Leaving a running level: the exit prompt, the restart in place, and the
-// tear-down after every frame loop.
+// Leaving a running level: the exit prompt (quit, restart, cancel), the restart
+// in place, and the tear-down after every frame loop that lets the next pass
+// build a level from nothing.
 #include "core/reset.h"
 
-void ExitToMenu(GameState& g) { (void)g; }
-void ResetGame(GameState& g) { (void)g; }
-void ResetAll(GameState& g) { (void)g; }
+#include <string>
+
+#include "frontend/screens.h"
+#include "levels/levels.h"
+#include "player/camera.h"
+
+namespace {
+
+void Place(GameState& g, std::string_view picture, float x, float y) {
+    g.Interface2D.SelectPicture(picture);
+    g.Interface2D.PlacePicture(g.Helper.Vector2(x, y));
+}
+
+// The enemy builder and slow-motion reserve a restart uses for each level.
+struct RestartRow {
+    int16_t level;
+    void (*enemies)(GameState&);
+    float slowMo;
+};
+constexpr RestartRow kRestart[] = {
+    {1, LEVELANEP, 0},  {2, LEVELBNEP, 0},  {3, LEVELHNEP, 20}, {4, LEVELCNEP, 20},
+    {5, LEVELDNEP, 30}, {6, LEVELENEP, 35}, {7, LEVELFNEP, 40}, {8, LEVELGNEP, 50},
+};
+
+// The checked slot i of an enemy array; a last index past the capacity is the
+// level data's fault and ends the program with a report.
+template <size_t N>
+Enemy& Slot(std::array<Enemy, N>& arr, int i, const char* kind) {
+    if (i < 0 || static_cast<size_t>(i) >= N)
+        throw engine::Error(std::string("enemy index ") + std::to_string(i) + " outside the " + kind +
+                            " store (" + std::to_string(N) + " slots)");
+    return arr[static_cast<size_t>(i)];
+}
+
+void ParkModel(GameState& g, const std::string& name) {
+    g.MD2.SelectModel(name);
+    g.MD2.SetModelPosition(g.Helper.Vector3(1000, 10000, 1000));
+}
+
+void AlienToStart(GameState& g) {
+    g.AlienX = 0;
+    g.AlienY = 3;
+    g.AlienZ = 0;
+    g.AlienAngle = 0;
+    g.Health = 100;
+    g.ShotInterval = 20;
+    g.HitFlash = 255;
+    g.WalkFwd = g.WalkBack = g.TurnLeft = g.TurnRight = false;
+    g.WalkAnim = g.WalkStopFwd = g.WalkStopBack = false;
+    g.JumpUp = g.JumpDown = g.Falling = g.Landing = false;
+    g.AlienHit = g.AlienDead = g.AlienDying = false;
+    g.AlienFrame = 0;
+    g.HitFrame = 0;
+}
+
+}  // namespace
+
+void ExitToMenu(GameState& g) {
+    if (g.ExitPrompt) {
+        Place(g, "exit", 360, 250);
+        // note: the three answers are tested one after the other in the same
+        // frame, so N+R cancels and restarts, and Y+R quits after restarting.
+        if (g.Control.KeyDown(engine::key::Y) || g.Control.KeyDown(engine::key::A)) {
+            g.InLevel = false;
+            g.ShowIntro = true;
+            g.ExitPrompt = false;
+        }
+        if (g.Control.KeyDown(engine::key::N)) g.ExitPrompt = false;
+        if (g.Control.KeyDown(engine::key::R)) {
+            g.ExitPrompt = false;
+            ResetGame(g);
+        }
+    } else {
+        Place(g, "exit", -350, -300);
+    }
+    Place(g, "end", -450, -400);
+}
+
+void ResetGame(GameState& g) {
+    g.Restarting = true;
+    AlienToStart(g);
+    g.SlowMo = 0;
+    for (int i = 0; i <= g.GolemLast; ++i) ClearEnemy(Slot(g.Golem, i, "golem"));
+    for (int i = 0; i <= g.CuciakLast; ++i) ClearEnemy(Slot(g.Cuciak, i, "cuciak"));
+    for (int i = 0; i <= g.BotALast; ++i) ClearEnemy(Slot(g.BotA, i, "bot A"));
+    for (int i = 0; i <= g.BotBLast; ++i) ClearEnemy(Slot(g.BotB, i, "bot B"));
+    for (int i = 0; i <= g.RobotLast; ++i) ClearEnemy(Slot(g.Robot, i, "robot"));
+    // note: the floating brains keep their state across a restart
+    g.BotACount = g.BotBCount = g.CuciakCount = g.GolemCount = g.RobotCount = 0;
+    for (const RestartRow& row : kRestart) {
+        if (row.level != g.LevelNo) continue;
+        row.enemies(g);
+        g.SlowMo = row.slowMo;
+    }
+    CamPos(g);
+    g.CamSmooth = g.CamGoal;
+    g.CamGoalPrev = g.CamGoal;
+    g.Restarting = false;
+    g.BotALast = g.BotACount - 1;
+    g.BotBLast = g.BotBCount - 1;
+    g.CuciakLast = g.CuciakCount - 1;
+    g.GolemLast = g.GolemCount - 1;
+    g.RobotLast = g.RobotCount - 1;
+}
+
+void ResetAll(GameState& g) {
+    ShowScreen(g, "load");
+    g.LevelStarted = false;
+    g.AlienX = g.AlienY = g.AlienZ = 0;
+    g.AlienAngle = 0;
+    g.WalkFwd = g.WalkBack = g.TurnLeft = g.TurnRight = false;
+    g.WalkAnim = g.WalkStopFwd = g.WalkStopBack = false;
+    g.JumpUp = g.JumpDown = g.Falling = g.Landing = false;
+    g.AlienHit = g.AlienDead = g.AlienDying = false;
+    g.AlienFrame = 0;
+    g.HitFrame = 0;
+    g.Health = 0;
+    g.ShotInterval = 0;
+    g.HitFlash = 255;
+    CamPos(g);
+    g.CamSmooth = g.CamGoal;
+    g.CamGoalPrev = g.CamGoal;
+    Place(g, "status", -1000, 220);
+
+    g.MeshBuilder.RemoveAllMeshes();
+    g.Particle.RemoveAllSystems();
+    g.MaterialLib.RemoveAllMaterials();
+
+    // The animated models stay loaded for the whole run; they are only parked.
+    ParkModel(g, "alien");
+    for (int i = 0; i <= g.GolemLast; ++i) {
+        ClearEnemy(Slot(g.Golem, i, "golem"));
+        ParkModel(g, "golem" + std::to_string(i));
+    }
+    for (int i = 0; i <= g.CuciakLast; ++i) {
+        ClearEnemy(Slot(g.Cuciak, i, "cuciak"));
+        ParkModel(g, "cuciak" + std::to_string(i));
+    }
+    for (int i = 0; i <= g.BotALast; ++i) {
+        ClearEnemy(Slot(g.BotA, i, "bot A"));
+        const std::string n = std::to_string(i);
+        ParkModel(g, "botaw" + n);
+        ParkModel(g, "botad" + n);
+        ParkModel(g, "botar" + n);
+    }
+    for (int i = 0; i <= g.BotBLast; ++i) {
+        ClearEnemy(Slot(g.BotB, i, "bot B"));
+        const std::string n = std::to_string(i);
+        ParkModel(g, "botbj" + n);
+        ParkModel(g, "botbw" + n);
+        ParkModel(g, "botbk" + n);
+        ParkModel(g, "botbd" + n);
+        ParkModel(g, "botbr" + n);
+    }
+    for (int i = 0; i <= g.RobotLast; ++i) {
+        ParkModel(g, "robot" + std::to_string(i));  // note: the robot is parked before it is cleared
+        ClearEnemy(Slot(g.Robot, i, "robot"));
+    }
+    for (int i = 0; i <= g.MagicLast; ++i) ClearEnemy(Slot(g.Magic, i, "magic"));
+
+    g.BotALast = g.BotBLast = g.CuciakLast = g.GolemLast = g.RobotLast = g.MagicLast = -1;
+    g.BotACount = g.BotBCount = g.CuciakCount = g.GolemCount = g.RobotCount = g.MagicCount = 0;
+    g.LastS = g.LastW = g.LastA = g.LastF = g.LastBox = g.LastP = g.LastGejzir = g.LastLekar = -1;
+    g.CountS = g.CountW = g.CountA = g.CountF = g.CountBox = g.CountP = g.CountGejzir = g.CountLekar = 0;
+
+    Place(g, "exit", -500, -550);
+    Place(g, "end", -500, -550);
+
+    g.Sound.SelectSound("pozadie");
+    g.Sound.StopSound();
+    const int n = g.Sound.GetSoundCount();
+    for (int i = 0; i <= n; ++i) {
+        g.Sound.SelectSoundByIndex(i);
+        (void)g.Sound.RemoveSound();
+    }
+}
+
 void ClearEnemy(Enemy& rec) { rec = Enemy{}; }

@@ -10,7 +10,7 @@
 
 // The divisor the shipped setup.txt holds; used when the file's number is 0 or
 // not a number at all, so the mouse turn never divides by zero.
-constexpr float kDefaultMouseDivisor = 200.0f;
+constexpr float kDefaultMouseDivisor = 300.0f;
 
 // What the first line of setup.txt yields.
 struct SetupValue {

@@ -1,7 +1,7 @@
 // Bot A: marches round its patrol rectangle, turning whenever the point 20
 // ahead would leave it, spins into the alien when it comes close, and plays its
 // death once the laser has used up its life.
-#include <stdexcept>
+#include <string>
 
 #include "enemies/enemy_common.h"
 #include "enemies/walkers.h"

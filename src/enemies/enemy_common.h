@@ -2,7 +2,9 @@
 // rectangle, and the touch box of the two bots.
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "core/game_state.h"
 
@@ -31,5 +33,22 @@ inline void StepForward(GameState& g, Enemy& e, float v) {
 
 // The last index of a kind as the loops use it (a Single holding a whole number).
 inline int Last(float last) { return static_cast<int>(last); }
+
+// The handle kept for slot i of a kind; a slot without models is reported.
+template <size_t N>
+int SlotHandle(const std::array<int, N>& handles, int i, const char* what) {
+    if (i < 0 || i >= static_cast<int>(N))
+        throw engine::Error(std::string(what) + ": enemy slot " + std::to_string(i) +
+                            " has no model");
+    return handles[static_cast<size_t>(i)];
+}
+
+// Slot i of a kind's array; an index outside it is reported.
+template <size_t N>
+Enemy& Record(std::array<Enemy, N>& kind, int i, const char* what) {
+    if (i < 0 || i >= static_cast<int>(N))
+        throw engine::Error(std::string(what) + ": no enemy slot " + std::to_string(i));
+    return kind[static_cast<size_t>(i)];
+}
 
 }  // namespace enemy

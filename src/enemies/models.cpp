@@ -77,7 +77,7 @@ void AllModels(GameState& g) {
 }
 
 void RobotModels(GameState& g) {
-    g.EnemyH.robot = LoadTexturedFirst(g, {"robot", "\\media\\ahm.md2"}, 0, 0.27f, "robot1");
+    g.EnemyH.robot[0] = LoadTexturedFirst(g, {"robot", "\\media\\ahm.md2"}, 0, 0.27f, "robot1");
     // Registered for completeness; the strikes play their own "robots" sounds.
     g.Sound.LoadSound("robsound", g.Folder + "\\sounds\\robot2.wav", 0, 0);
 }

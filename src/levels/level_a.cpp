@@ -1,3 +1,212 @@
-// Level 1.
+// Level 1, the first level a player sees. From the start tile the route runs
+// north past Bot A2's gallery, climbs east to a ledge, drops onto Bot A1's
+// terrace, jumps out east, follows the strip down to Bot B2's plaza, crosses the
+// first geyser, goes down to the south rows where Bot B1 walks and the second
+// geyser stands, and rides the moving platform to the way up to the exit.
+//
+// Heights on the route only ever rise by a jump of 25 or 30; every other change
+// is a drop. Neighbouring tiles never differ by less than 10, so no step is
+// walkable at one frame rate and a wall at another.
+#include <cstdint>
+
 #include "levels/levels.h"
-void LEVELA(GameState& g) { (void)g; }
+#include "world/placement.h"
+
+namespace {
+
+struct TileRow {
+    int16_t x, y, z;
+    const char* file;
+    const char* texture;
+    const char* material;
+};
+
+// The 87 tiles, in placement order (S0 is the start tile).
+constexpr TileRow kTiles[] = {
+    // The yard, Y 0: the start tile, the crate-lined west edge with the lava plate and
+    // its sign, and Bot A2's gallery across the north end (it roams z 260..340).
+    {0, 0, 0, "Pstred", "level1", "white"},
+    {50, 0, 0, "Pstred", "level1", "white"},
+    {0, 0, 50, "Pstred", "level1", "white"},
+    {50, 0, 50, "Pstred", "level2", "white"},
+    {0, 0, 100, "Pstred", "level1", "white"},
+    {50, 0, 100, "Phell", "hell", "white"},
+    {0, 0, 150, "Pstred", "level1", "white"},
+    {50, 0, 150, "Pstred", "level2", "white"},
+    {0, 0, 200, "Pstred", "level1", "white"},
+    {50, 0, 200, "Pstred", "level1", "white"},
+    {0, 0, 250, "Phell", "hell", "white"},
+    {50, 0, 250, "Pstred", "level2", "white"},
+    {0, 0, 300, "Pstred", "level1", "white"},
+    {50, 0, 300, "Pstred", "level1", "white"},
+    {0, 0, 350, "Pstred", "level1", "white"},
+    {50, 0, 350, "Pstred", "level2", "white"},
+    {100, 0, 250, "Pstred", "level1", "white"},
+    {100, 0, 300, "Pstred", "level2", "white"},
+    {150, 0, 300, "Pstred", "level1", "white"},
+    // Two steps east, each a jump up 25.
+    {200, 25, 300, "Pstred", "level3", "white"},
+    {250, 50, 300, "Pstred", "level4", "red"},
+    // The ledge at Y 50 running north, then the balcony 10 lower that looks over
+    // Bot A1's terrace (a shot from 40 flies at 70, inside the bot's reach).
+    {250, 50, 350, "Pstred", "level4", "red"},
+    {250, 50, 400, "Pstred", "level4", "red"},
+    {250, 50, 450, "Pstred", "level4", "red"},
+    {250, 50, 500, "Pstred", "level4", "red"},
+    {250, 50, 550, "Pstred", "level4", "red"},
+    {300, 40, 550, "Pstred", "level4", "red"},
+    // Bot A1's terrace, Y 20: dropped into from the balcony, left by a jump up 30.
+    {350, 20, 550, "Pstred", "level6", "white"},
+    {350, 20, 600, "Pstred", "level6", "white"},
+    {400, 20, 550, "Pstred", "level6", "white"},
+    {400, 20, 600, "Pstred", "level6", "white"},
+    {450, 20, 550, "Pstred", "level6", "white"},
+    {450, 20, 600, "Pstred", "level6", "white"},
+    {400, 20, 650, "Pstred", "level6", "white"},
+    // The east ledge, Y 50.
+    {500, 50, 550, "Pstred", "level4", "red"},
+    {550, 50, 550, "Pstred", "level4", "red"},
+    {600, 50, 550, "Pstred", "level4", "red"},
+    // The strip, Y 40, half a tile east, down to Bot B2's plaza; Bot B2 roams it too.
+    {625, 40, 500, "Pstred", "level3", "white"},
+    {625, 40, 450, "Pstred", "level3", "white"},
+    {625, 40, 400, "Pstred", "level3", "white"},
+    {625, 40, 350, "Pstred", "level3", "white"},
+    {625, 40, 300, "Pstred", "level3", "white"},
+    {625, 40, 250, "Pstred", "level3", "white"},
+    // Bot B2's plaza, Y 40.
+    {525, 40, 100, "Pstred", "level1", "white"},
+    {525, 40, 150, "Pstred", "level1", "white"},
+    {525, 40, 200, "Pstred", "level1", "white"},
+    {575, 40, 100, "Pstred", "level1", "white"},
+    {575, 40, 150, "Pstred", "level1", "white"},
+    {575, 40, 200, "Pstred", "level1", "white"},
+    {625, 40, 100, "Pstred", "level1", "white"},
+    {625, 40, 150, "Pstred", "level1", "white"},
+    {625, 40, 200, "Pstred", "level1", "white"},
+    // The bonus corner: a step up 25 from the strip, the pillar with the blue diamond
+    // another 25 up, and two crate ledges beside it.
+    {675, 65, 350, "Pstred", "level4", "red"},
+    {725, 90, 375, "Pstred", "level6", "white"},
+    {775, 65, 375, "Pstred", "level4", "red"},
+    {825, 65, 375, "Pstred", "level4", "red"},
+    // The causeway south; its end overlaps the terrace below by a quarter tile.
+    {525, 40, 50, "Pstred", "level1", "white"},
+    {525, 40, 0, "Pstred", "level1", "white"},
+    // The geyser terrace, Y 15: the path crosses the geyser's column; the radiation
+    // sign stands on the lava plate beside it.
+    {500, 15, -25, "Pstred", "level2", "white"},
+    {500, 15, -75, "Pstred", "level2", "white"},
+    {500, 15, -125, "Pstred", "level2", "white"},
+    {500, 15, -175, "Pstred", "level2", "white"},
+    {450, 15, -175, "Pstred", "level2", "white"},
+    {450, 15, -225, "Pstred", "level2", "white"},
+    {450, 15, -275, "Pstred", "level2", "white"},
+    {450, 15, -325, "Pstred", "level2", "white"},
+    {400, 15, -325, "Pstred", "level2", "white"},
+    // The south, Y -10: the column down to the last row, where Bot B1 walks, the
+    // second geyser beside the row, and the row west to the moving platform.
+    {450, -10, -375, "Pstred", "level3", "white"},
+    {450, -10, -425, "Pstred", "level3", "white"},
+    {450, -10, -475, "Pstred", "level3", "white"},
+    {450, -10, -525, "Pstred", "level3", "white"},
+    {450, -10, -575, "Pstred", "level3", "white"},
+    {450, -10, -625, "Pstred", "level3", "white"},
+    {150, -10, -675, "Pstred", "level6", "white"},
+    {200, -10, -675, "Pstred", "level6", "white"},
+    {250, -10, -675, "Pstred", "level6", "white"},
+    {300, -10, -675, "Pstred", "level6", "white"},
+    {350, -10, -675, "Pstred", "level6", "white"},
+    {400, -10, -675, "Pstred", "level6", "white"},
+    {450, -10, -675, "Pstred", "level6", "white"},
+    {350, -10, -625, "Pstred", "level6", "white"},
+    // The way to the exit, north of the platform's end (half a tile off the south
+    // rows so only the platform joins them), and the crate stack beside the exit.
+    {100, -10, -550, "Pstred", "level1", "white"},
+    {100, -10, -500, "Pstred", "level1", "white"},
+    {100, -10, -450, "Pstred", "level1", "white"},
+    {100, -10, -400, "Pstred", "level1", "white"},
+    {50, -10, -400, "Pstred", "level1", "white"},
+    // The pit west of the platform.
+    {50, -40, -650, "Phell", "hell", "white"},
+};
+
+// Lava plates, each on an ordinary tile of its own height, off the route.
+constexpr TileRow kHazards[] = {
+    {0, 0, 150, "prhlava", "level1", "white"},   // under the danger sign
+    {0, 0, 350, "prhlava", "level3", "white"},
+    {100, 0, 250, "prhlava", "level4", "white"},
+    {350, 20, 600, "prhlava", "level4", "white"},
+    {450, 20, 600, "prhlava", "level3", "white"},
+    {525, 40, 200, "prhlava", "level1", "white"},
+    {625, 40, 100, "prhlava", "level4", "white"},
+    {400, 15, -325, "prhlava", "level3", "white"},  // under the radiation sign
+};
+
+struct BoxRow {
+    int16_t x, y, z;
+};
+
+// Crates, stacked 45 apart: low by the start so the view ahead stays open, the
+// yard's west edge, the back of Bot A1's terrace, the ledges by the bonus
+// pillar, the stack that marks the exit and the tower beside the platform.
+constexpr BoxRow kBoxes[] = {
+    {0, 0, 50},
+    {0, 0, 100}, {0, 45, 100},
+    {0, 0, 200}, {0, 45, 200}, {0, 90, 200},
+    {0, 0, 250}, {0, 45, 250}, {0, 90, 250},
+    {400, 20, 650}, {400, 65, 650},
+    {775, 65, 375},
+    {825, 65, 375},
+    {50, -10, -400}, {50, 35, -400}, {50, 80, -400},
+    {50, -40, -650}, {50, 5, -650}, {50, 50, -650},
+};
+
+struct RockRow {
+    int16_t x, y, z, angle;
+    float scale;
+    const char* file;
+};
+
+// Scenery below and around the level.
+constexpr RockRow kRocks[] = {
+    {256, -45, -100, 1, 1.6f, "hora1"},
+    {-150, -60, 450, 40, 1.4f, "hora1"},
+    {720, -60, -150, 120, 1.5f, "hora1"},
+    {275, -70, -475, 200, 1.6f, "hora1"},
+    {800, -50, 600, 300, 1.3f, "hora1"},
+    {-120, -60, 200, 30, 1.2f, "hora2"},
+    {650, -70, -500, 90, 1.4f, "hora2"},
+    {150, -60, 120, 160, 1.0f, "hora2"},
+    {450, -60, 350, 250, 1.3f, "hora2"},
+};
+
+}  // namespace
+
+void LEVELA(GameState& g) {
+    for (const TileRow& t : kTiles) AddObjS(g, t.x, t.y, t.z, t.file, t.texture, t.material);
+
+    // The ferry across the gap west of the south rows, sliding in Z only.
+    AddObjA(g, 100, -10, -675, "Pstred", "level2", "white", 0, 0, 0, 0, -700, -600);
+
+    for (const TileRow& t : kHazards) AddObjP(g, t.x, t.y, t.z, t.file, t.texture, t.material);
+    for (const BoxRow& b : kBoxes) AddBox(g, b.x, b.y, b.z, "kam4", "red");
+
+    AddGejzir(g, 450, 15, -225, "level1", "white", 155, 155, 255, 30);
+    AddGejzir(g, 350, -10, -625, "Level4", "red", 255, 55, 255, 25);
+
+    AddLekar(g, 94, -10, -377, 0, 0, 0, 0, -1, "dend", "dia2", "white");   // the exit
+    AddLekar(g, 725, 90, 375, 0, 0, 0, 15, 0, "dblue", "dia1", "white");   // slow motion
+
+    for (const RockRow& r : kRocks)
+        AddRock(g, r.x, r.y, r.z, r.angle, r.scale, r.scale, r.scale, "level4", r.file, "red");
+
+    AddObj(g, -200, -70, -200, 2, 2, 2, "soptex", "sopka", "red");
+    AddObj(g, 654, -70, -720, 2, 2, 2, "soptex", "sopka", "red");
+
+    AddSig(g, 0, 0, 150, 0, "sigdanger");
+    AddSig(g, 628, 40, 200, 90, "sigruka");
+    AddSig(g, 400, 15, -303, 180, "sigrad");
+
+    LEVELANEP(g);
+}

@@ -155,6 +155,36 @@ void Canvas::Draw(const Canvas& src, int x, int y) {
         }
 }
 
+void Canvas::DrawRotated(const Canvas& src, float cx, float cy, float radians) {
+    const float c = std::cos(radians), s = std::sin(radians);
+    const float hw = src.w_ * 0.5f, hh = src.h_ * 0.5f;
+    const float reach = std::sqrt(hw * hw + hh * hh) + 1;
+    for (int y = static_cast<int>(cy - reach); y <= cy + reach; ++y)
+        for (int x = static_cast<int>(cx - reach); x <= cx + reach; ++x) {
+            if (x < 0 || y < 0 || x >= w_ || y >= h_) continue;
+            float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            float sx = c * dx + s * dy + hw - 0.5f, sy = -s * dx + c * dy + hh - 0.5f;
+            int ix = static_cast<int>(std::floor(sx)), iy = static_cast<int>(std::floor(sy));
+            float fx = sx - ix, fy = sy - iy;
+            Col acc{0, 0, 0, 0};
+            float wsum = 0;
+            for (int k = 0; k < 4; ++k) {
+                int px = ix + (k & 1), py = iy + (k >> 1);
+                float wgt = ((k & 1) ? fx : 1 - fx) * ((k >> 1) ? fy : 1 - fy);
+                if (px < 0 || py < 0 || px >= src.w_ || py >= src.h_) continue;
+                const Col& p = src.At(px, py);
+                acc.r += p.r * p.a * wgt;
+                acc.g += p.g * p.a * wgt;
+                acc.b += p.b * p.a * wgt;
+                acc.a += p.a * wgt;
+                wsum += wgt;
+            }
+            if (acc.a <= 0 || wsum <= 0) continue;
+            Col out{acc.r / acc.a, acc.g / acc.a, acc.b / acc.a, acc.a};
+            Blend(x, y, out, 1);
+        }
+}
+
 Canvas Canvas::Crop(int x, int y, int w, int h) const {
     Canvas out(w, h, Col{0, 0, 0, 0});
     for (int cy = 0; cy < h; ++cy)

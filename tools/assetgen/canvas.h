@@ -58,6 +58,8 @@ public:
 
     // Copies `src` with its top-left corner at (x, y), blending by its alpha.
     void Draw(const Canvas& src, int x, int y);
+    // Draws `src` turned by `radians` about its centre, which lands on (cx, cy).
+    void DrawRotated(const Canvas& src, float cx, float cy, float radians);
     // The w x h region starting at (x, y) (clipped parts are transparent black).
     Canvas Crop(int x, int y, int w, int h) const;
 

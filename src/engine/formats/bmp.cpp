@@ -119,6 +119,7 @@ Header ReadHeader(const ByteReader& r) {
                 r.Fail("bit-field compression needs 16 or 32 bits per pixel, not " + std::to_string(h.bpp));
             break;
         case kAlphaBitFields:
+            if (os2v2) r.Fail("unknown OS/2 BMP compression 6");
             if (h.bpp != 16 && h.bpp != 32)
                 r.Fail("bit-field compression needs 16 or 32 bits per pixel, not " + std::to_string(h.bpp));
             break;
@@ -131,17 +132,18 @@ Header ReadHeader(const ByteReader& r) {
     if ((h.compression == kRle4 || h.compression == kRle8) && h.topDown)
         r.Fail("an RLE-compressed image cannot be stored top-down");
 
-    // Masks: inside V2+ headers, or right after a 40-byte header.
+    // Masks follow the first 40 bytes of the header: inside a V2+ header, or
+    // (the part the header has no room for) right after it.
     h.paletteStart = 14 + size_t{headerSize};
     if (h.compression == kBitFields || h.compression == kAlphaBitFields) {
         const bool withAlpha = h.compression == kAlphaBitFields || headerSize >= 56;
-        size_t at = 54;
-        if (headerSize == 40) {
-            const size_t bytes = withAlpha ? 16 : 12;
-            r.Require(at, bytes, "bit-field masks run past the end of the file");
-            h.paletteStart += bytes;
+        const size_t needed = withAlpha ? 16 : 12;
+        const size_t inHeader = headerSize > 40 ? std::min<size_t>(headerSize - 40, 16) : 0;
+        if (inHeader < needed) {
+            r.Require(h.paletteStart, needed - inHeader, "bit-field masks run past the end of the file");
+            h.paletteStart += needed - inHeader;
         }
-        for (int i = 0; i < (withAlpha ? 4 : 3); ++i) h.masks[i] = r.U32(at + 4 * size_t(i));
+        for (size_t i = 0; i < needed / 4; ++i) h.masks[i] = r.U32(54 + 4 * i);
         h.haveMasks = true;
     } else if (headerSize >= 108 && (h.bpp == 16 || h.bpp == 32)) {
         // A V4/V5 header names an alpha channel even for plain RGB pixels.
@@ -159,8 +161,8 @@ std::vector<uint32_t> ReadPalette(const ByteReader& r, const Header& h, uint32_t
     uint32_t count = most;
     if (!h.core && h.colorsUsed != 0) {
         if (h.colorsUsed > most)
-            r.Fail("palette claims " + std::to_string(h.colorsUsed) + " colours, more than a " +
-                   std::to_string(h.bpp) + "-bit image can use");
+            r.Fail("palette claims " + std::to_string(h.colorsUsed) + " colours; a " +
+                   std::to_string(h.bpp) + "-bit image can use at most " + std::to_string(most));
         count = h.colorsUsed;
     } else if (pixelOffset > h.paletteStart) {
         // Without a count, the palette fills the gap before the pixels (up to 2^bpp).
@@ -257,11 +259,25 @@ Image DecodeBmp(const uint8_t* data, size_t size, const std::string& name) {
 
     const Header h = ReadHeader(r);
     const uint32_t pixelOffset = r.U32(10);
-    if (pixelOffset < h.paletteStart) r.Fail("pixel data offset " + std::to_string(pixelOffset) + " lies inside the header");
+    const std::vector<uint32_t> palette = ReadPalette(r, h, pixelOffset);
+    if (pixelOffset < h.paletteStart)
+        r.Fail("pixel data offset " + std::to_string(pixelOffset) + " lies inside the header");
     if (pixelOffset >= r.Size())
         r.Fail("pixel data offset " + std::to_string(pixelOffset) + " lies past the end of the file (" +
                std::to_string(r.Size()) + " bytes)");
-    const std::vector<uint32_t> palette = ReadPalette(r, h, pixelOffset);
+
+    const bool rle = h.compression == kRle4 || h.compression == kRle8;
+    const uint64_t rowBits = uint64_t(h.width) * uint64_t(h.bpp);
+    const uint64_t stride = (rowBits + 31) / 32 * 4;
+    if (!rle) {
+        // Checked before anything is allocated. The last row's padding may be
+        // missing; its pixels may not.
+        const uint64_t needed = stride * uint64_t(h.height - 1) + (rowBits + 7) / 8;
+        if (needed > r.Size() - pixelOffset)
+            r.Fail("pixel data runs past the end of the file (needs " + std::to_string(needed) +
+                   " bytes after offset " + std::to_string(pixelOffset) + ", the file has " +
+                   std::to_string(r.Size() - pixelOffset) + ")");
+    }
 
     Image img;
     img.width = h.width;
@@ -271,7 +287,7 @@ Image DecodeBmp(const uint8_t* data, size_t size, const std::string& name) {
         return static_cast<int>(h.topDown ? fileRow : size_t(h.height) - 1 - fileRow);
     };
 
-    if (h.compression == kRle4 || h.compression == kRle8) {
+    if (rle) {
         const std::vector<uint8_t> idx = DecodeRle(r, h, pixelOffset);
         for (size_t fy = 0; fy < size_t(h.height); ++fy) {
             const int row = outRow(fy);
@@ -283,15 +299,6 @@ Image DecodeBmp(const uint8_t* data, size_t size, const std::string& name) {
         }
         return img;
     }
-
-    const uint64_t rowBits = uint64_t(h.width) * uint64_t(h.bpp);
-    const uint64_t stride = (rowBits + 31) / 32 * 4;
-    // The last row's padding may be missing; its pixels may not.
-    const uint64_t needed = stride * uint64_t(h.height - 1) + (rowBits + 7) / 8;
-    if (needed > r.Size() - pixelOffset)
-        r.Fail("pixel data runs past the end of the file (needs " + std::to_string(needed) +
-               " bytes after offset " + std::to_string(pixelOffset) + ", the file has " +
-               std::to_string(r.Size() - pixelOffset) + ")");
 
     Channel red, green, blue, alpha;
     if (h.bpp == 16 || h.bpp == 32) {

@@ -1,5 +1,10 @@
 // MD2 reader: header checks, texture coordinates, triangles and every frame
 // decoded to engine coordinates ((x, y, z) of the file becomes (x, z, y)).
+// MD2 triangles are clockwise seen from outside; the reader swaps two corners
+// of each so they reach the renderer counter-clockwise, like 3DS meshes (see
+// mesh.h). Texture coordinates are the file's texels divided by the skin size,
+// (0, 0) at the skin's top-left corner, as in mesh.h. Models made for Quake-
+// style engines face +X.
 #pragma once
 
 #include <cstddef>
@@ -23,12 +28,15 @@ struct Md2Frame {
 
 struct Md2Data {
     int skinWidth = 0, skinHeight = 0;
-    std::vector<Vec2> uvs;  // normalised to 0..1
+    std::vector<Vec2> uvs;  // texels / skin size: 0..1 across the skin
     std::vector<Md2Triangle> triangles;
     std::vector<Md2Frame> frames;
     int VertexCount() const { return frames.empty() ? 0 : static_cast<int>(frames[0].positions.size()); }
 };
 
+// `name` is only used in error messages. Throws engine::Error naming the file
+// and the fault for anything malformed (no vertices, triangles, texture
+// coordinates or frames; a zero skin size; any count or offset outside the file).
 Md2Data DecodeMd2(const uint8_t* data, size_t size, const std::string& name);
 
 // Positions at a fractional frame: linear between floor(frame) and the next

@@ -42,10 +42,10 @@ WavData DecodeWav(const uint8_t* data, size_t size, const std::string& name) {
     if (r.Size() == 0) r.Fail("file is empty");
     if (!r.Tag(0, "RIFF") || !r.Tag(8, "WAVE")) r.Fail("not a RIFF/WAVE file");
 
-    // note: writers often get the RIFF size wrong; it only bounds the walk when
-    // it lies inside the file (so trailing tags after it are left alone).
-    const uint64_t riffEnd = uint64_t{r.U32(4)} + 8;
-    const size_t end = (riffEnd >= 12 && riffEnd <= r.Size()) ? size_t(riffEnd) : r.Size();
+    // note: writers often get the RIFF size wrong, so it is not used: the walk
+    // goes to the end of the file, and a cut-off chunk after the format and the
+    // samples (a tag appended later) ends it without an error.
+    const size_t end = r.Size();
 
     bool haveFormat = false, haveData = false;
     uint16_t tag = 0, channels = 0, bits = 0;

@@ -1,10 +1,14 @@
-// WAV reader: RIFF/WAVE with PCM 8-bit unsigned or 16-bit signed, mono or stereo.
+// WAV reader: RIFF/WAVE with PCM 8-bit unsigned or 16-bit signed, mono or stereo
+// (also in a WAVE_FORMAT_EXTENSIBLE header); chunks in any order. Compressed
+// encodings such as ADPCM are refused with a message naming the encoding.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/types.h"
 
 namespace engine {
 

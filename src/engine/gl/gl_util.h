@@ -1,0 +1,25 @@
+// Small OpenGL helpers shared by the renderer's passes: shader programs built
+// from source and colour conversion from the engine's 0..255 components.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/types.h"
+
+namespace engine {
+
+// Compiles and links a program; throws engine::Error with the driver's log.
+GLuint BuildProgram(const char* name, const char* vertexSource, const char* fragmentSource);
+
+// A 0..255 component as 0..1; values outside the range are clamped here, at
+// the point of use, as the scene keeps them as the game gave them.
+inline float Unit(int c) { return static_cast<float>(std::clamp(c, 0, 255)) / 255.0f; }
+
+struct Rgba {
+    float r, g, b, a;
+};
+inline Rgba ToRgba(const Color& c) { return {Unit(c.r), Unit(c.g), Unit(c.b), Unit(c.a)}; }
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+// Opening the SDL window and its OpenGL 3.3 core context, full screen or
+// windowed, and keeping the mouse captured while the window has the focus.
+#include "engine/gl/gl_window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/types.h"
+
+namespace engine {
+
+namespace {
+constexpr int kViewWidth = 800, kViewHeight = 600;
+}
+
+GlWindow::GlWindow(const WindowOptions& options) : fullscreen_(!options.windowed), hidden_(options.hidden) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Error(std::string("cannot open a window: no video device (") + SDL_GetError() + ")");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // Everything is drawn into an offscreen 800 x 600 frame first, so the
+    // window itself needs no depth buffer.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (hidden_) flags |= SDL_WINDOW_HIDDEN;
+    else if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    else flags |= SDL_WINDOW_RESIZABLE;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kViewWidth, kViewHeight, flags);
+    if (!window_) {
+        const std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Error("cannot open a window: " + why);
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 240);
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        const std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Error("cannot create an OpenGL 3.3 core context: " + why);
+    }
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    if (epoxy_gl_version() < 33) {
+        const int v = epoxy_gl_version();
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Error("OpenGL 3.3 is needed, the driver offers " + std::to_string(v / 10) + "." +
+                    std::to_string(v % 10));
+    }
+    // Adaptive vsync where the driver has it, plain vsync otherwise.
+    if (options.vsync) {
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
+}
+
+GlWindow::~GlWindow() {
+    if (captured_) SDL_SetRelativeMouseMode(SDL_FALSE);
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GlWindow::ToggleFullscreen() {
+    if (hidden_) return;
+    fullscreen_ = !fullscreen_;
+    if (fullscreen_) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, kViewWidth, kViewHeight);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+}
+
+void GlWindow::CaptureMouse(bool on) {
+    if (hidden_ || on == captured_) return;
+    // Relative mode can fail (some X servers); the game still runs, the mouse
+    // then only turns while the cursor stays inside the window.
+    if (SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) == 0) captured_ = on;
+    SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
+}
+
+void GlWindow::DrawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
+
+void GlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+
+uint32_t GlWindow::Id() const { return SDL_GetWindowID(window_); }
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+// GPU copies of parsed files, made once and shared: one vertex buffer per mesh
+// or model file and one texture per image and see-through rule, keyed by the
+// parsed file's address (the file cache hands every user the same copy).
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/formats/image.h"
+#include "engine/formats/md2.h"
+#include "engine/formats/mesh.h"
+#include "engine/types.h"
+
+namespace engine {
+
+// Vertex layout shared by meshes and models: position and normal of the frame
+// shown (locations 0, 1), of the frame blended towards (2, 3), and the texture
+// coordinate (4). A static mesh feeds the same data to both pairs.
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0;
+    GLsizei vertexCount = 0;
+    Vec3 center;  // bounding sphere in the mesh's own coordinates
+    float radius = 0;
+};
+
+struct GpuModel {
+    GLuint vao = 0, frames = 0, uvs = 0;
+    GLsizei vertexCount = 0;  // per frame
+    int frameCount = 0;
+    Vec3 center;  // bounding sphere over every frame
+    float radius = 0;
+    // Points the frame attributes at frames `a` and `b` (the VAO must be bound).
+    void BindFrames(int a, int b) const;
+};
+
+struct GpuPicture {
+    GLuint texture = 0;
+    int width = 0, height = 0;
+};
+
+class GpuCache {
+public:
+    GpuCache();
+    ~GpuCache();
+    GpuCache(const GpuCache&) = delete;
+    GpuCache& operator=(const GpuCache&) = delete;
+
+    const GpuMesh& Mesh(const std::shared_ptr<const MeshData>& mesh);
+    const GpuModel& Model(const std::shared_ptr<const Md2Data>& model);
+    // A mipmapped, repeating texture. `seeThrough`: alpha from the file where it
+    // has an alpha channel, otherwise pure black texels are transparent.
+    GLuint Texture(const std::shared_ptr<const Image>& image, bool seeThrough);
+    // A picture for the 2D layer: no mipmaps, clamped at the edges.
+    const GpuPicture& Picture(const std::shared_ptr<const Image>& image, bool seeThrough);
+    GLuint White() const { return white_; }
+
+    // Frees the GPU copies of files nobody holds any more.
+    void Sweep();
+
+private:
+    template <typename T, typename G>
+    struct Entry {
+        std::weak_ptr<const T> source;
+        G gpu;
+    };
+    struct ImageKey {
+        const Image* image;
+        bool seeThrough;
+        bool operator==(const ImageKey& o) const { return image == o.image && seeThrough == o.seeThrough; }
+    };
+    struct ImageKeyHash {
+        size_t operator()(const ImageKey& k) const {
+            return std::hash<const void*>()(k.image) ^ static_cast<size_t>(k.seeThrough);
+        }
+    };
+
+    GLuint Upload(const Image& image, bool seeThrough, bool mipmapped);
+
+    std::unordered_map<const MeshData*, Entry<MeshData, GpuMesh>> meshes_;
+    std::unordered_map<const Md2Data*, Entry<Md2Data, GpuModel>> models_;
+    std::unordered_map<ImageKey, Entry<Image, GLuint>, ImageKeyHash> textures_;
+    std::unordered_map<ImageKey, Entry<Image, GpuPicture>, ImageKeyHash> pictures_;
+    GLuint white_ = 0;
+    float anisotropy_ = 0;
+    std::vector<uint8_t> pixels_;  // scratch for the see-through rule
+};
+
+// Per-corner normals for triangles (three indices each into `positions`),
+// counter-clockwise on screen seen from the front. Corners share a normal with
+// the neighbouring faces that meet at less than about 60 degrees, so boxes stay
+// crisp and rounded shapes smooth. `weld` maps each position to the first
+// position at the same place (see WeldPositions), so seams in the texture
+// coordinates do not show as seams in the shading.
+void CornerNormals(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices,
+                   const std::vector<uint32_t>& weld, std::vector<Vec3>& out);
+std::vector<uint32_t> WeldPositions(const std::vector<Vec3>& positions);
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+// Drawing the pictures and the text of the 2D layer.
+#include "engine/gl/overlay_pass.h"
+
+#include <algorithm>
+
+#include "engine/gl/view.h"
+
+namespace engine {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+uniform vec4 uRect;  // x, y, width, height in pixels from the top left
+out vec2 vUv;
+const vec2 kCorner[4] = vec2[4](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(0.0, 1.0), vec2(1.0, 1.0));
+void main() {
+    vec2 c = kCorner[gl_VertexID];
+    vec2 p = uRect.xy + c * uRect.zw;
+    vUv = c;
+    gl_Position = vec4(p.x / 400.0 - 1.0, 1.0 - p.y / 300.0, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uTint;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * uTint;
+}
+)";
+
+}  // namespace
+
+OverlayPass::OverlayPass(GpuCache& cache) : cache_(cache) {
+    program_ = BuildProgram("2D", kVertex, kFragment);
+    uRect_ = glGetUniformLocation(program_, "uRect");
+    uTint_ = glGetUniformLocation(program_, "uTint");
+    uTexture_ = glGetUniformLocation(program_, "uTexture");
+    glGenVertexArrays(1, &vao_);
+    order_.reserve(64);
+}
+
+OverlayPass::~OverlayPass() {
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteProgram(program_);
+}
+
+void OverlayPass::Begin() {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_);
+    glUniform1i(uTexture_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+}
+
+void OverlayPass::Quad(float x, float y, float w, float h, GLuint texture, const Rgba& tint) {
+    if (x >= kViewWidth || y >= kViewHeight || x + w <= 0 || y + h <= 0) return;  // parked off screen
+    glUniform4f(uRect_, x, y, w, h);
+    glUniform4f(uTint_, tint.r, tint.g, tint.b, tint.a);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void OverlayPass::DrawPictures(const Scene& scene, bool background) {
+    order_.clear();
+    for (size_t i = 0; i < scene.pictures.size(); ++i) {
+        const Picture& p = scene.pictures[i];
+        if (p.alive && p.image && p.background == background) order_.push_back(i);
+    }
+    if (order_.empty()) return;
+    std::sort(order_.begin(), order_.end(),
+              [&](size_t a, size_t b) { return scene.pictures[a].order < scene.pictures[b].order; });
+    Begin();
+    for (size_t i : order_) {
+        const Picture& p = scene.pictures[i];
+        const GpuPicture& g = cache_.Picture(p.image, p.flag == 1 || p.flag == 3);
+        Rgba tint = ToRgba(p.tint);
+        tint.a *= Unit(p.opacity);
+        if (p.mode == 255) Quad(0, 0, kViewWidth, kViewHeight, g.texture, tint);
+        else Quad(p.position.x, p.position.y, static_cast<float>(g.width), static_cast<float>(g.height), g.texture, tint);
+    }
+}
+
+void OverlayPass::DrawText(const Scene& scene) {
+    if (scene.text.empty()) return;
+    Begin();
+    for (const TextItem& t : scene.text) {
+        const TextCache::Rendered* r = text_.Get(t.font, t.points, t.text);
+        if (!r) continue;
+        Quad(t.position.x, t.position.y, static_cast<float>(r->width), static_cast<float>(r->height), r->texture,
+             ToRgba(t.color));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// The real backends put together: the window and renderer, SDL input (or a
+// replay, with the window's own events still handled), OpenAL sound and the
+// wall clock (or a fixed one with --dt). --headless gets the null backends.
+#include "engine/platform.h"
+
+#include "engine/audio/openal_device.h"
+#include "engine/gl/gl_renderer.h"
+#include "engine/gl/sdl_input.h"
+#include "engine/gl/wall_clock.h"
+#include "engine/headless/headless.h"
+#include "engine/headless/null_backends.h"
+#include "engine/replay/replay.h"
+
+namespace engine {
+
+std::unique_ptr<EngineContext> MakePlatformContext(EngineOptions options) {
+    if (options.headless) return MakeHeadlessContext(std::move(options));
+    // The replay is read first: a bad one is refused before a window opens.
+    std::unique_ptr<InputSource> replay;
+    if (!options.inputFile.empty()) replay = MakeReplayInput(options.inputFile);
+
+    WindowOptions window;
+    window.windowed = options.windowed;
+    window.vsync = options.vsync;
+    auto renderer = std::make_unique<GlRenderer>(window);
+    auto input = std::make_unique<SdlInput>(renderer->Window(), std::move(replay));
+    std::unique_ptr<Clock> clock;
+    if (options.fixedDt > 0) clock = std::make_unique<FixedClock>(options.fixedDt);
+    else clock = std::make_unique<WallClock>();
+    auto sound = MakeOpenAlDevice();
+    return std::make_unique<EngineContext>(std::move(options), std::move(renderer), std::move(sound),
+                                           std::move(input), std::move(clock));
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// The chase camera: CamPos aims at the alien and picks the goal 110 behind it
+// (50 when that spot is inside a tile or box); OPXprocedure glides the camera
+// towards the goal and notices a fall below the world.
+#include "player/camera.h"
+
+#include <cmath>
+
+#include "world/loop_bound.h"
+
+void CamPos(GameState& g) {
+    const float s = std::sin(g.AlienAngle);
+    const float c = std::cos(g.AlienAngle);
+    Vec3 G{g.AlienX - 110 * s, g.AlienY + 80, g.AlienZ - 110 * c};
+    g.Cameras.SetCameraLookAt({g.AlienX, g.AlienY + 35, g.AlienZ});
+    if (CamBlocked(g, G)) {
+        G.x = g.AlienX - 50 * s;
+        G.z = g.AlienZ - 50 * c;
+    }
+    g.CamGoal = {G.x, G.z};
+}
+
+bool CamBlocked(const GameState& g, Vec3 P) {
+    bool blocked = false;
+    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS); i <= last; ++i) {
+        const ObjRec& o = g.ObjS[i];
+        if (std::fabs(P.x - o.X) < 42 && std::fabs(P.z - o.Z) < 42 && o.Y - 25 < P.y && P.y < o.Y)
+            blocked = true;
+    }
+    for (int i = 0, last = LoopEnd(g.ObjBox, g.LastBox); i <= last; ++i) {
+        const ObjRec& o = g.ObjBox[i];
+        if (std::fabs(P.x - o.X) < 35 && std::fabs(P.z - o.Z) < 35 && o.Y < P.y && P.y < o.Y + 45)
+            blocked = true;
+    }
+    return blocked;
+}
+
+void OPXprocedure(GameState& g) {
+    // note: the smoothing chases the goal of the previous update, so the camera
+    // trails the goal by one update.
+    g.CamSmooth.X += g.Tools.TimeScale(g.SpeedFactor * (g.CamGoalPrev.X - g.CamSmooth.X) / 18);
+    g.CamSmooth.Z += g.Tools.TimeScale(g.SpeedFactor * (g.CamGoalPrev.Z - g.CamSmooth.Z) / 18);
+    g.CamGoalPrev = g.CamGoal;
+    if (g.AlienY + 85 < -100) {
+        // Fallen below the world: the camera stays at the bottom and watches the
+        // alien drop away while the exit prompt asks what next.
+        g.ExitPrompt = true;
+        g.AlienY -= g.Tools.TimeScale(g.SpeedFactor * 3);
+        g.Cameras.SetCameraPosition({g.CamSmooth.X, -100, g.CamSmooth.Z});
+        g.Particle.SelectSystem(g.Handles.parch);
+        g.Particle.MoveEmitter({1000, 1000, 1000});
+    } else {
+        g.Cameras.SetCameraPosition({g.CamSmooth.X, g.AlienY + 85, g.CamSmooth.Z});
+    }
+}

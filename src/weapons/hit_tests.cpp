@@ -1,0 +1,87 @@
+// Box tests of a flying shot against the level and each enemy kind, all strict.
+// Every object of a kind is examined, so one shot can strike several enemies in
+// one call; the enemy tests take the shot's damage from each one struck.
+#include "weapons/hit_tests.h"
+
+#include <cmath>
+
+#include "world/loop_bound.h"
+
+namespace {
+
+inline bool Inside(const StrelaRec& s, float X, float Z, float h) {
+    return std::fabs(s.X - X) < h && std::fabs(s.Z - Z) < h;
+}
+
+// How an enemy kind takes a shot.
+enum class Takes {
+    WhileAlive,         // counts while its life is above 0, and then loses the damage
+    WhilePresent,       // counts while alive, loses the damage only while Present
+    Always,             // counts and loses the damage at any life
+};
+
+template <size_t N>
+bool HitKind(std::array<Enemy, N>& kind, float last, const StrelaRec& s, float h, float top,
+             Takes rule) {
+    bool hit = false;
+    for (int i = 0, end = LoopEnd(kind, last); i <= end; ++i) {
+        Enemy& e = kind[i];
+        if (!(Inside(s, e.X, e.Z, h) && e.Y < s.Y && s.Y < e.Y + top)) continue;
+        switch (rule) {
+            case Takes::WhileAlive:
+                if (e.Zivot > 0) {
+                    hit = true;
+                    e.Zivot -= s.Damage;
+                }
+                break;
+            case Takes::WhilePresent:
+                if (e.Zivot > 0) {
+                    hit = true;
+                    // note: a cuciak still hidden stops the shot but loses nothing.
+                    if (e.Present) e.Zivot -= s.Damage;
+                }
+                break;
+            case Takes::Always:
+                // note: a robot keeps absorbing shots at any life.
+                hit = true;
+                e.Zivot -= s.Damage;
+                break;
+        }
+    }
+    return hit;
+}
+
+}  // namespace
+
+bool StrelaHitWorld(const GameState& g, const StrelaRec& shot) {
+    bool hit = false;
+    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS); i <= last; ++i) {
+        const ObjRec& o = g.ObjS[i];
+        if (Inside(shot, o.X, o.Z, 32) && o.Y - 30 < shot.Y && shot.Y < o.Y + 10) hit = true;
+    }
+    for (int i = 0, last = LoopEnd(g.ObjBox, g.LastBox); i <= last; ++i) {
+        const ObjRec& o = g.ObjBox[i];
+        if (Inside(shot, o.X, o.Z, 32) && o.Y - 3 < shot.Y && shot.Y < o.Y + 50) hit = true;
+    }
+    return hit;
+}
+
+bool StrelaHitBotA(GameState& g, const StrelaRec& shot) {
+    return HitKind(g.BotA, g.BotALast, shot, 17, 60, Takes::WhileAlive);
+}
+
+bool StrelaHitBotB(GameState& g, const StrelaRec& shot) {
+    return HitKind(g.BotB, g.BotBLast, shot, 17, 60, Takes::WhileAlive);
+}
+
+bool StrelaHitRobot(GameState& g, const StrelaRec& shot) {
+    return HitKind(g.Robot, g.RobotLast, shot, 15, 60, Takes::Always);
+}
+
+bool StrelaHitCuciak(GameState& g, const StrelaRec& shot) {
+    return HitKind(g.Cuciak, g.CuciakLast, shot, 25, 60, Takes::WhilePresent);
+}
+
+bool StrelaHitGolem(GameState& g, const StrelaRec& shot) {
+    return HitKind(g.Golem, g.GolemLast, shot, 25, 85, Takes::WhileAlive);
+}

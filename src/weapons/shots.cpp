@@ -1,0 +1,135 @@
+// The laser: a fixed ring of 151 shot slots, each with its own mesh built once
+// per level, so firing only takes the next free slot and moves its mesh. Shots
+// fly level along the heading until the first hit or 800 units from the alien.
+#include "weapons/shots.h"
+
+#include <cmath>
+
+#include "weapons/hit_tests.h"
+#include "world/loop_bound.h"
+#include "world/number_names.h"
+#include "world/placement.h"
+
+namespace {
+
+constexpr Vec3 kParked{1000, 1000, 1000};
+
+// The next slot in the ring, back to 0 past the last.
+inline void StepNext(GameState& g) {
+    g.StrelaNext += 1;
+    if (g.StrelaNext > g.StrelaLast) g.StrelaNext = 0;
+}
+
+}  // namespace
+
+void StrelaModels(GameState& g) {
+    g.StrelaLast = 150;
+    for (int i = 0; i <= g.StrelaLast; ++i) {
+        Load3ds(g, g.Folder + "\\media\\laser.3Ds", NumberedName("laser", static_cast<float>(i)));
+        g.MeshBuilder.SetMeshFlag30(1);
+        g.MeshBuilder.SetTexture(0, "laser");
+        g.MeshBuilder.SetMaterial("white");
+        g.MeshBuilder.SetPosition(kParked);
+        g.MeshBuilder.SetScale({1.5f, 1.5f, 1.5f});
+        StrelaRec& s = g.Strely[i];
+        s.X = s.Y = s.Z = 1000;
+        s.Damage = 20;
+        s.Speed = 4;
+        s.SparkColor = g.Helper.Color(255, 120, 0, 255);
+        // note: Active is kept; a shot still flying from the last level is parked
+        // and ends on the range test in the first update.
+    }
+}
+
+void StrelaFire(GameState& g) {
+    const int i = static_cast<int>(g.StrelaNext);
+    StrelaRec& s = g.Strely[static_cast<size_t>(i)];
+    s.X = g.AlienX;
+    s.Y = g.AlienY + 30;  // chest height
+    s.Z = g.AlienZ;
+    s.Angle = g.AlienAngle;
+    s.Active = true;
+    g.MeshBuilder.SelectMesh(g.Handles.laser[i]);
+    g.MeshBuilder.SetRotation({0, s.Angle * 57.2f, 0});
+    g.MeshBuilder.SetPosition({s.X, s.Y, s.Z});
+
+    // note: firing cycles through slots 0-148; 149 and 150 are reached only by
+    // skipping slots still in flight, at most three of them. Past 150 the skip
+    // goes round to 0, so the ring index always names a slot.
+    g.StrelaNext += 1;
+    if (g.StrelaNext > g.StrelaLast - 2) g.StrelaNext = 0;
+    for (int skip = 0; skip < 3; ++skip)
+        if (g.Strely[static_cast<size_t>(g.StrelaNext)].Active) StepNext(g);
+
+    if (!(g.ShootAnim || g.JumpUp || g.Landing || g.Falling || g.JumpDown || g.WalkAnim)) {
+        g.AlienFrame = 40;
+        g.ShootAnim = true;
+    }
+}
+
+void LetStrielAlien(GameState& g) {
+    for (int i = 0, last = LoopEnd(g.Strely, g.StrelaLast); i <= last; ++i) {
+        StrelaRec& s = g.Strely[i];
+        if (!s.Active) continue;
+        const float step = g.Tools.TimeScale(s.Speed * g.SpeedFactor);
+        s.X += step * std::sin(s.Angle);
+        s.Z += step * std::cos(s.Angle);
+        g.MeshBuilder.SelectMesh(g.Handles.laser[i]);
+        g.MeshBuilder.SetPosition({s.X, s.Y, s.Z});
+        g.MeshBuilder.SetRotation({0, s.Angle * 57.2f, 0});
+
+        // Every test runs, none stops at the first hit: one shot damages every
+        // enemy it is inside.
+        bool hit = StrelaHitWorld(g, s);
+        hit |= StrelaHitBotA(g, s);
+        hit |= StrelaHitBotB(g, s);
+        hit |= StrelaHitRobot(g, s);
+        hit |= StrelaHitCuciak(g, s);
+        hit |= StrelaHitGolem(g, s);
+        hit |= StrelaOutOfRange(g, s);
+        if (!hit) continue;
+
+        // note: the enemy tests run a second time on the update a shot ends, so an
+        // enemy that survived the first pass loses the damage twice; only a hit
+        // in this pass plays the hit sound.
+        bool struck = StrelaHitBotA(g, s);
+        struck |= StrelaHitBotB(g, s);
+        struck |= StrelaHitRobot(g, s);
+        struck |= StrelaHitCuciak(g, s);
+        struck |= StrelaHitGolem(g, s);
+        if (struck) {
+            g.Sound.SelectSound(g.Handles.soundZasah);
+            g.Sound.StopSound();
+            g.Sound.PlaySound(false, true);
+        }
+        StrelaImpact(g, s.SparkColor, s);
+        s.Active = false;
+        s.X = s.Y = s.Z = 1000;
+        g.MeshBuilder.SelectMesh(g.Handles.laser[i]);
+        g.MeshBuilder.SetPosition(kParked);
+    }
+}
+
+bool StrelaOutOfRange(const GameState& g, const StrelaRec& shot) {
+    return Distance3D({g.AlienX, g.AlienY, g.AlienZ}, {shot.X, shot.Y, shot.Z}) > 800;
+}
+
+void StrelaImpact(GameState& g, Color color, const StrelaRec& shot) {
+    g.ImpactColor = color;
+    g.FadeColor = g.Helper.Color(0, 0, 0, 0);
+    g.ImpactAge = 0;
+    g.Particle.SelectSystem(g.Handles.parch);
+    g.Particle.SetParticleColors(g.ImpactColor, g.FadeColor, g.FadeColor, g.FadeColor);
+    g.Particle.MoveEmitter({shot.X, shot.Y, shot.Z});
+}
+
+void StrelaKeyTime(GameState& g) {
+    if (g.ShotCooldown == 0) return;
+    g.ShotCooldown -= g.Tools.TimeScale(g.SpeedFactor);
+    if (g.ShotCooldown < 0) g.ShotCooldown = 0;  // KeyDo fires only at exactly 0
+}
+
+float Distance3D(Vec3 a, Vec3 b) {
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}

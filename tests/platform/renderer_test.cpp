@@ -1,0 +1,353 @@
+// The OpenGL renderer drawing hand-made scenes into its 800 x 600 view, read
+// back pixel by pixel: the 2D layer's rules, blended opacity, fog, MD2 frames,
+// particles, the text cache, the handedness of the view and screenshots.
+// Needs a display (ctest runs this binary under xvfb-run); skipped without.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/gl/gl_renderer.h"
+#include "engine/gl/png_io.h"
+#include "engine/gl/scene_pass.h"
+
+namespace {
+
+using namespace engine;
+
+GlRenderer* SharedRenderer() {
+    static std::unique_ptr<GlRenderer> renderer;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+            WindowOptions w;
+            w.hidden = true;
+            w.windowed = true;
+            w.vsync = false;
+            renderer = std::make_unique<GlRenderer>(w);
+        }
+    }
+    return renderer.get();
+}
+
+#define NEED_RENDERER()                                                                \
+    GlRenderer* r = SharedRenderer();                                                      \
+    if (!r) GTEST_SKIP() << "no display; ctest runs this binary under xvfb-run"
+
+struct Px {
+    int r, g, b;
+};
+
+class Frame {
+public:
+    explicit Frame(GlRenderer& r) { r.ReadFrame(rgba_); }
+    Px At(int x, int y) const {
+        const uint8_t* p = &rgba_[(static_cast<size_t>(y) * 800 + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    // Mean x of the pixels `match` accepts; -1 when none.
+    template <typename F>
+    double CentreX(F match) const {
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x)
+                if (match(At(x, y))) {
+                    sum += x;
+                    ++n;
+                }
+        return n ? sum / n : -1;
+    }
+
+private:
+    std::vector<uint8_t> rgba_;
+};
+
+void ExpectPx(const Frame& f, int x, int y, Px want, const std::string& what, int tolerance = 3) {
+    const Px got = f.At(x, y);
+    EXPECT_NEAR(got.r, want.r, tolerance) << what;
+    EXPECT_NEAR(got.g, want.g, tolerance) << what;
+    EXPECT_NEAR(got.b, want.b, tolerance) << what;
+}
+
+std::shared_ptr<Image> Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+    auto img = std::make_shared<Image>();
+    img->width = w;
+    img->height = h;
+    img->rgba.resize(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < img->rgba.size(); i += 4) {
+        img->rgba[i] = r;
+        img->rgba[i + 1] = g;
+        img->rgba[i + 2] = b;
+        img->rgba[i + 3] = 255;
+    }
+    return img;
+}
+
+// A square in the plane z = 0 facing the camera, from (x0, y0) to (x1, y1).
+std::shared_ptr<MeshData> Square(float x0, float y0, float x1, float y1) {
+    auto m = std::make_shared<MeshData>();
+    m->positions = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
+    m->uvs = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    m->indices = {0, 1, 2, 0, 2, 3};  // facing the camera at -Z
+    m->boundsMin = {x0, y0, 0};
+    m->boundsMax = {x1, y1, 0};
+    return m;
+}
+
+Scene CameraAt(float z) {
+    Scene s;
+    s.camera.position = {0, 0, z};
+    s.camera.lookAt = {0, 0, 0};
+    s.sceneRendered = true;
+    return s;
+}
+
+MeshInstance Instance(std::shared_ptr<MeshData> data, Vec3 at, int material = -1) {
+    MeshInstance m;
+    m.data = std::move(data);
+    m.position = at;
+    m.material = material;
+    m.alive = true;
+    return m;
+}
+
+int AddMaterial(Scene& s, Color c) {
+    Material m;
+    m.color = c;
+    m.alive = true;
+    s.materials.push_back(m);
+    return static_cast<int>(s.materials.size()) - 1;
+}
+
+Picture MakePicture(std::shared_ptr<Image> img, Vec2 at, int flag, uint32_t order) {
+    Picture p;
+    p.image = std::move(img);
+    p.position = at;
+    p.flag = flag;
+    p.order = order;
+    p.alive = true;
+    return p;
+}
+
+}  // namespace
+
+TEST(Renderer, PicturesKeepOrderSeeThroughTintAndBackground) {
+    NEED_RENDERER();
+    Scene s = CameraAt(-100);
+    s.ambient = {60, 60, 60, 255};
+    // A stretched background (mode 255) behind a white square of the 3D scene.
+    Picture back = MakePicture(Solid(4, 4, 0, 0, 255), {300, 300}, 0, 0);
+    back.background = true;
+    back.mode = 255;
+    s.meshes.push_back(Instance(Square(-10, -10, 10, 10), {0, 0, 0}));
+    // B: left half black (see-through with flag 1), right half green, tinted.
+    auto half = Solid(64, 64, 0, 255, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 32; ++x) std::fill_n(&half->rgba[(y * 64 + x) * 4], 3, uint8_t{0});
+    Picture b = MakePicture(half, {100, 100}, 1, 3);
+    b.tint = {300, 128, 255, 255};  // above 255 counts as 255
+    // C: half-opaque white over B's right half; it sits first in the list but
+    // was registered after B, so it is drawn over it.
+    Picture c = MakePicture(Solid(32, 32, 255, 255, 255), {140, 140}, 0, 5);
+    c.opacity = 128;
+    // D: black with flag 0 stays opaque.
+    Picture d = MakePicture(Solid(8, 8, 0, 0, 0), {300, 100}, 0, 6);
+    s.pictures = {c, back, b, d};
+    r->Present(s, 1 / 30.0f);
+    const Frame f(*r);
+
+    ExpectPx(f, 10, 590, {0, 0, 255}, "background stretched over the view");
+    const Px square = f.At(400, 300);
+    EXPECT_GT(square.r, 150) << "the 3D scene is drawn over the background";
+    EXPECT_EQ(square.r, square.b);
+    ExpectPx(f, 110, 110, {0, 0, 255}, "black is see-through with flag 1");
+    ExpectPx(f, 150, 110, {0, 128, 0}, "tinted picture");
+    ExpectPx(f, 150, 150, {128, 192, 128}, "later picture drawn over, half opaque");
+    ExpectPx(f, 304, 104, {0, 0, 0}, "black is opaque with flag 0");
+}
+
+TEST(Renderer, BlendedMeshOpacityIsAlphaTimesBrightness) {
+    NEED_RENDERER();
+    const struct {
+        Color material;
+        Px expected;
+    } cases[] = {
+        {{255, 255, 255, 120}, {120, 120, 226}},  // the game's "white": 47 % opaque
+        {{0, 0, 0, 255}, {0, 0, 200}},            // black hides the mesh
+        {{128, 0, 0, 255}, {128, 0, 100}},        // half bright red: red at half opacity
+    };
+    for (const auto& c : cases) {
+        Scene s = CameraAt(-100);
+        s.backColor = {0, 0, 200, 255};
+        MeshInstance m = Instance(Square(-20, -20, 20, 20), {0, 0, 0}, AddMaterial(s, c.material));
+        m.blended = true;
+        s.meshes.push_back(m);
+        r->Present(s, 1 / 30.0f);
+        ExpectPx(Frame(*r), 400, 300, c.expected,
+                 "material " + std::to_string(c.material.r) + "," + std::to_string(c.material.a));
+    }
+}
+
+TEST(Renderer, FogDarkensLinearlyToItsEnd) {
+    NEED_RENDERER();
+    auto brightness = [&](bool fog, float distance) {
+        Scene s = CameraAt(-distance);
+        s.fog = {{0, 0, 0, 255}, 0, 200, fog};
+        s.meshes.push_back(Instance(Square(-100, -100, 100, 100), {0, 0, 0}));
+        r->Present(s, 1 / 30.0f);
+        return Frame(*r).At(400, 300).g;
+    };
+    const int clear = brightness(false, 150);
+    ASSERT_GT(clear, 100);
+    EXPECT_NEAR(brightness(true, 150), clear * 0.25, 3);
+    EXPECT_EQ(brightness(true, 250), 0);
+}
+
+TEST(Renderer, WorldIsLeftHandedAndShownUnmirrored) {
+    NEED_RENDERER();
+    Scene s = CameraAt(-100);  // looking along +Z
+    const int red = AddMaterial(s, {255, 0, 0, 255});
+    s.meshes.push_back(Instance(Square(25, -5, 35, 5), {0, 0, 0}, red));
+    // A bar along the mesh's own +Z, turned by 90 degrees about Y: it must
+    // point along +X, to the right, and the top of the view is +Y.
+    const int green = AddMaterial(s, {0, 255, 0, 255});
+    auto bar = std::make_shared<MeshData>();
+    bar->positions = {{0, -2, 0}, {0, 2, 0}, {0, 2, 40}, {0, -2, 40}};
+    bar->uvs.assign(4, Vec2{});
+    bar->indices = {0, 1, 2, 0, 2, 3};
+    MeshInstance turned = Instance(bar, {0, 20, 0}, green);
+    turned.orientation = RotationY(90);
+    s.meshes.push_back(turned);
+    r->Present(s, 1 / 30.0f);
+    const Frame f(*r);
+    const double redX = f.CentreX([](Px p) { return p.r > 100 && p.g < 50; });
+    const double greenX = f.CentreX([](Px p) { return p.g > 100 && p.r < 50; });
+    EXPECT_GT(redX, 500) << "+X appears on the right";
+    EXPECT_GT(greenX, 450) << "a mesh turned by 90 degrees about Y points its +Z along +X";
+    int greenAbove = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 400; x < 800; ++x) greenAbove += f.At(x, y).g > 100 && f.At(x, y).r < 50;
+    EXPECT_GT(greenAbove, 50) << "+Y appears at the top";
+}
+
+TEST(Renderer, Md2FramesInterpolateFloorAndClamp) {
+    NEED_RENDERER();
+    // A flat bar whose x is -30, -10, 10 and 30 in frames 0 to 3.
+    auto md2 = std::make_shared<Md2Data>();
+    md2->skinWidth = md2->skinHeight = 64;
+    md2->uvs = {{0, 0}};
+    md2->triangles = {{{0, 1, 2}, {0, 0, 0}}, {{0, 2, 3}, {0, 0, 0}}};
+    for (float x : {-30.0f, -10.0f, 10.0f, 30.0f})
+        md2->frames.push_back({"f", {{x - 3, -10, 0}, {x + 3, -10, 0}, {x + 3, 10, 0}, {x - 3, 10, 0}}});
+    // At 100 units, one unit is 400 / (100 * tan 30 * 4/3) = 5.2 pixels.
+    const float pxPerUnit = 400.0f / (100.0f * std::tan(0.5236f) * 4.0f / 3.0f);
+    const struct {
+        float frame;
+        bool interpolate;
+        float x;
+    } cases[] = {{1.5f, true, 0}, {1.7f, false, -10}, {99, true, 30}, {3, true, 30}, {-4, true, -30}};
+    for (const auto& c : cases) {
+        Scene s = CameraAt(-100);
+        ModelInstance m;
+        m.data = md2;
+        m.frame = c.frame;
+        m.interpolate = c.interpolate;
+        m.alive = true;
+        s.models.push_back(m);
+        r->Present(s, 1 / 30.0f);
+        const double x = Frame(*r).CentreX([](Px p) { return p.g > 60; });
+        EXPECT_NEAR(x, 400 + c.x * pxPerUnit, 3) << "frame " << c.frame << (c.interpolate ? "" : " whole");
+    }
+}
+
+TEST(Renderer, SaucerRingCyclesThroughItsRange) {
+    ModelInstance m;
+    m.settings76 = {"0", "10"};
+    m.frame = 40;  // ignored while the ring turns
+    const struct {
+        float clock;
+        int a, b;
+        float t;
+    } cases[] = {{0, 0, 1, 0}, {0.25f, 2, 3, 0.5f}, {1.05f, 10, 0, 0.5f}, {1.1f, 0, 1, 0}};
+    for (const auto& c : cases) {
+        const Md2Pose p = PoseOf(m, 20, c.clock);
+        EXPECT_EQ(p.a, c.a) << "at " << c.clock << " s";
+        EXPECT_EQ(p.b, c.b) << "at " << c.clock << " s";
+        EXPECT_NEAR(p.t, c.t, 1e-3) << "at " << c.clock << " s";
+    }
+    m.settings76 = {"", ""};
+    EXPECT_EQ(PoseOf(m, 20, 0).a, 19) << "without a ring the frame clamps to the last";
+}
+
+TEST(Renderer, ParticlesStayWithinCountStopAndRestart) {
+    NEED_RENDERER();
+    Scene s = CameraAt(-100);
+    ParticleSystem p;
+    p.count = 40;
+    p.life = 5;  // half a second
+    p.sizeStart = p.sizeEnd = 4;
+    p.colors = {Color{255, 255, 255, 255}, Color{255, 255, 255, 255}, Color{255, 255, 255, 255},
+                Color{255, 255, 255, 255}};
+    p.alive = true;
+    p.generation = 1;
+    s.particles.push_back(p);
+    int most = 0;
+    for (int i = 0; i < 60; ++i) {
+        r->Present(s, 1 / 30.0f);
+        most = std::max(most, r->ParticleCount(0));
+    }
+    EXPECT_LE(most, 40);
+    EXPECT_GE(r->ParticleCount(0), 34) << "a steady stream keeps the system about full";
+    EXPECT_GT(Frame(*r).At(400, 300).r, 200) << "particles are drawn at the emitter";
+
+    s.particles[0].generation = 2;  // re-created: starts empty
+    r->Present(s, 1 / 30.0f);
+    EXPECT_LE(r->ParticleCount(0), 3);
+
+    s.particles[0].life = 0;  // no new particles; the old ones run out
+    for (int i = 0; i < 20; ++i) r->Present(s, 1 / 30.0f);
+    EXPECT_EQ(r->ParticleCount(0), 0);
+}
+
+TEST(Renderer, TextIsDrawnAndItsCacheStaysBounded) {
+    NEED_RENDERER();
+    Scene s = CameraAt(-100);
+    for (int i = 0; i < 300; ++i) {
+        s.text = {TextItem{{20, 20}, "FpS: " + std::to_string(i * 7), {255, 255, 255, 255}, "Arial", 14.25f}};
+        r->Present(s, 1 / 30.0f);
+    }
+    EXPECT_LE(r->CachedStrings(), 100u) << "strings no longer drawn are dropped";
+    const Frame f(*r);
+    int white = 0;
+    for (int y = 20; y < 45; ++y)
+        for (int x = 20; x < 120; ++x) white += f.At(x, y).r > 200;
+    EXPECT_GT(white, 40);
+}
+
+TEST(Renderer, ScreenshotWritesTheViewAsPng) {
+    NEED_RENDERER();
+    Scene s;
+    s.backColor = {10, 200, 30, 255};
+    r->Present(s, 1 / 30.0f);
+    const std::string path = (std::filesystem::temp_directory_path() / "velmora-renderer-shot.png").string();
+    r->SaveScreenshot(path);
+    const Image img = ReadPng(path);
+    ASSERT_EQ(img.width, 800);
+    ASSERT_EQ(img.height, 600);
+    for (size_t at : {size_t{0}, img.rgba.size() - 4}) {
+        EXPECT_EQ(img.rgba[at], 10);
+        EXPECT_EQ(img.rgba[at + 1], 200);
+        EXPECT_EQ(img.rgba[at + 2], 30);
+    }
+    std::filesystem::remove(path);
+    try {
+        r->SaveScreenshot("/nonexistent-folder/shot.png");
+        ADD_FAILURE() << "writing into a missing folder must fail";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("/nonexistent-folder/shot.png"), std::string::npos) << e.what();
+    }
+}
