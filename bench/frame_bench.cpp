@@ -3,8 +3,13 @@
 // platforms, 2 geysers and 10 shots in flight, the alien walking in a circle.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "core/game_loop.h"
 #include "engine/scancodes.h"
+#include "frontend/screens.h"
 #include "player/alien_anim.h"
 #include "player/camera.h"
 #include "player/damage.h"
@@ -15,6 +20,22 @@
 #include "world/placement.h"
 #include "world/platforms.h"
 #include "world/world_fixture.h"
+
+// Every allocation of the program is counted, so the benchmark can report how
+// many a frame makes (the hot loops should make none).
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// note: GCC takes the replaced operators' malloc/free pairing for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -89,12 +110,15 @@ void GameplayFrame(GameState& g) {
 void BM_GameplayFrame(benchmark::State& state) {
     GameState g = HeadlessGame();
     BuildLevel(g);
+    const long before = gAllocations;
     for (auto _ : state) {
         KeepTenShotsFlying(g);
         GameplayFrame(g);
         g.Health = 100;  // the hazard tiles would end the run otherwise
         benchmark::ClobberMemory();
     }
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(gAllocations - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GameplayFrame);
 
@@ -103,13 +127,19 @@ BENCHMARK(BM_GameplayFrame);
 // headless frame presentation.
 void BM_FrameStep(benchmark::State& state) {
     GameState g = HeadlessGame();
+    g.LanguageName = "english";
+    ObrazkyINT(g);  // the status bar and the exit prompt's pictures
     BuildLevel(g);
+    BitMapInt(g);
+    const long before = gAllocations;
     for (auto _ : state) {
         KeepTenShotsFlying(g);
         FrameStep(g);
         g.Health = 100;
         benchmark::ClobberMemory();
     }
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(gAllocations - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrameStep);
 

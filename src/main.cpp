@@ -3,12 +3,15 @@
 // (printed as "velmora: error: ..."), 2 a bad option or replay line.
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <memory>
+#include <utility>
 
 #include "app/options.h"
 #include "app/trace_writer.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
+#include "core/startup.h"
 #include "engine/headless/headless.h"
 #include "engine/platform.h"
 #include "engine/types.h"
@@ -21,9 +24,12 @@ int ReportError(const char* what, engine::Renderer* renderer) {
     return 1;
 }
 
-int Run(const CommandLine& cl) {
+int Run(CommandLine cl) {
     std::unique_ptr<engine::EngineContext> ctx;
     try {
+        // setup.txt is read before the display opens, so a missing one is
+        // reported without a window flashing up.
+        cl.start.mouseDivisor = ReadSetup(engine::DataFolder(cl.engine.dataFolder), std::cerr);
         ctx = cl.engine.headless ? engine::MakeHeadlessContext(cl.engine)
                                  : engine::MakePlatformContext(cl.engine);
     } catch (const engine::UsageError& e) {
@@ -67,5 +73,5 @@ int main(int argc, char** argv) {
         std::printf("velmora %s\n", VELMORA_VERSION);
         return 0;
     }
-    return Run(cl);
+    return Run(std::move(cl));
 }

@@ -8,6 +8,9 @@
 struct StartOptions {
     int level = 0;                    // 1..9: start there, without language screen, intro or menu
     std::string language = "english"; // the language when `level` skips the choice
+    // non-zero: setup.txt has already been read (ReadSetup in core/startup.h), so
+    // that a missing file is reported before the window opens; 0: RunGame reads it.
+    float mouseDivisor = 0;
 };
 
 // Runs the game until the program ends (engine::ProgramExit, or an engine::Error).

@@ -100,7 +100,7 @@ float ReadSetup(const engine::DataFolder& data, std::ostream& warn) {
 }
 
 void StartUp(GameState& g, const StartOptions& start) {
-    g.MouseDivisor = ReadSetup(g.ctx->data, std::cerr);
+    g.MouseDivisor = start.mouseDivisor != 0 ? start.mouseDivisor : ReadSetup(g.ctx->data, std::cerr);
     g.ShowIntro = true;
     g.SpeedFactor = 2.55f;
     g.Engine.Init();

@@ -28,7 +28,7 @@ public:
 // One snapshot of keyboard and mouse, read by every input call of a frame.
 struct InputFrame {
     std::array<bool, key::StateSize> down{};  // scan codes, plus key::Mouse1..3
-    int32_t mouseDx = 0;                      // handed to the first ReadMouse of the frame
+    int32_t mouseDx = 0;                      // what every ReadMouse of the frame reports
     bool quit = false;                        // the window was closed
 };
 

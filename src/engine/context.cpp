@@ -20,12 +20,6 @@ EngineContext::EngineContext(EngineOptions options, std::unique_ptr<Renderer> re
 
 EngineContext::~EngineContext() = default;
 
-int32_t EngineContext::TakeMouseDx() {
-    const int32_t dx = inputFrame_.mouseDx;
-    inputFrame_.mouseDx = 0;
-    return dx;
-}
-
 void EngineContext::SetFrameDuration(float dt) {
     manualDt_ = dt;
     lastDt_ = dt;

@@ -58,7 +58,9 @@ public:
 
     // Input of the running frame.
     const InputFrame& input() const { return inputFrame_; }
-    int32_t TakeMouseDx();  // the movement since the last read
+    // The mouse's horizontal movement during the previous frame; every read
+    // within a frame sees the same value.
+    int32_t FrameMouseDx() const { return inputFrame_.mouseDx; }
     // For tests and tools driving a headless context by hand.
     InputFrame& EditInput() { return inputFrame_; }
     // Fixes the duration of the running frame and, on a fixed clock, of every

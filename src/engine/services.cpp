@@ -98,7 +98,7 @@ bool ControlService::KeyDown(int scanCode) const {
 
 MouseRecord ControlService::ReadMouse(bool) {
     MouseRecord m;
-    m.dx = ctx_->TakeMouseDx();
+    m.dx = ctx_->FrameMouseDx();
     m.button[0] = ctx_->input().down[key::Mouse1] ? 0x80 : 0;
     m.button[1] = ctx_->input().down[key::Mouse2] ? 0x80 : 0;
     m.button[2] = ctx_->input().down[key::Mouse3] ? 0x80 : 0;

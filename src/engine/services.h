@@ -67,7 +67,9 @@ private:
     int renderStates_[8] = {};
 };
 
-// The horizontal movement and buttons of the mouse since the last read.
+// The mouse as the device reported it when the frame began: the horizontal
+// movement during the previous frame and the buttons. Every read within one
+// frame sees the same record, so two steps of a frame may both read it.
 struct MouseRecord {
     int32_t dx = 0;          // positive to the right
     uint8_t button[3] = {};  // left, right, middle: non-zero while pressed

@@ -99,6 +99,7 @@ void AniLook(GameState& g) {
 }
 
 void AniVystrel(GameState& g) {
+    const engine::MouseRecord mouse = g.Control.ReadMouse(true);
     if (!g.ShootAnim || g.JumpUp || g.Falling || g.JumpDown || g.Landing || g.WalkAnim ||
         g.WalkStopBack || g.WalkStopFwd)
         return;
@@ -107,9 +108,7 @@ void AniVystrel(GameState& g) {
     // The shorter the fire interval, the faster the shooting pose plays.
     g.AlienFrame += g.Tools.TimeScale((1 / (g.ShotInterval * 1.3f)) * 15 * (g.SpeedFactor * 0.5f));
     if (g.AlienFrame > 45) {
-        // The first mouse button is read as a key: a mouse read here would take
-        // the frame's movement away from the turning in KeyDo.
-        if (g.Control.KeyDown(engine::key::M) || g.Control.KeyDown(engine::key::Mouse1)) {
+        if (g.Control.KeyDown(engine::key::M) || mouse.button[0] != 0) {
             g.AlienFrame = 40;
         } else {
             g.AlienFrame = 6;

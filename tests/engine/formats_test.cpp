@@ -248,8 +248,10 @@ TEST(BmpReader, RefusesTruncatedAndOvercountedFiles) {
         {"gapped bit field", MakeBmp(40, 1, 1, 16, 3, {0xF00F, 0x07E0, 0x001F}, {0, 0, 0, 0}),
          "red mask has gaps in it"},
     };
-    for (const Case& c : cases) ExpectRefused([&] { DecodeBmp(c.file.data(), c.file.size(), "media/x.bmp"); },
-                                              "media/x.bmp", c.fault);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectRefused([&] { DecodeBmp(c.file.data(), c.file.size(), "media/x.bmp"); }, "media/x.bmp", c.fault);
+    }
 }
 
 // ----------------------------------------------------------------------------- WAV
@@ -337,8 +339,10 @@ TEST(WavReader, RefusesMalformedFiles) {
         {"no samples", Riff({Chunk("fmt ", Fmt(1, 1, 8000, 8))}), "no data chunk"},
         {"short format", Riff({Chunk("fmt ", {1, 0, 1, 0}), Chunk("data", {0})}), "fmt chunk is too short"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ExpectRefused([&] { DecodeWav(c.file.data(), c.file.size(), "sounds/x.wav"); }, "sounds/x.wav", c.fault);
+    }
 }
 
 // ----------------------------------------------------------------------------- 3DS
@@ -454,8 +458,10 @@ TEST(File3dsReader, RefusesMalformedFiles) {
          "object 'A': face 0 uses vertex 7 of 3"},
         {"no mesh", Model({Object("Camera01", {C3ds(0x4700, {Bytes(32, 0)})})}), "holds no triangle mesh"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ExpectRefused([&] { Decode3ds(c.file.data(), c.file.size(), "media/box.3ds"); }, "media/box.3ds", c.fault);
+    }
 }
 
 // ----------------------------------------------------------------------------- MD2
@@ -592,8 +598,10 @@ TEST(Md2Reader, RefusesMalformedFiles) {
         {"vertex past the list", badIndex, "triangle 0 uses vertex 3 of 3"},
         {"no vertices", ReadData("md2/malformed_zero_numvertices.md2"), "model has no vertices"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ExpectRefused([&] { DecodeMd2(c.file.data(), c.file.size(), "media/bot.md2"); }, "media/bot.md2", c.fault);
+    }
 }
 
 }  // namespace

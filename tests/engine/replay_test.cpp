@@ -57,7 +57,7 @@ TEST(Replay, RefusesBadLinesNamingTheLine) {
     }
 }
 
-TEST(Replay, EventsAreVisibleDuringTheirFrameAndMouseOnlyOnce) {
+TEST(Replay, EventsAreVisibleDuringTheirFrameOnly) {
     TempFolder folder;
     const std::string text = "velmora-replay 1\n0 dt 2\n1 down SPACE\n2 mouse 7\n3 up SPACE\n3 dt 0.5\n";
     folder.Write("r.replay", std::vector<uint8_t>(text.begin(), text.end()));
@@ -77,7 +77,7 @@ TEST(Replay, EventsAreVisibleDuringTheirFrameAndMouseOnlyOnce) {
         EXPECT_EQ(ctx->FrameNumber(), f);
         EXPECT_EQ(control.KeyDown(engine::key::Space), frames[f].space) << "frame " << f;
         EXPECT_EQ(control.ReadMouse().dx, frames[f].firstDx) << "frame " << f;
-        EXPECT_EQ(control.ReadMouse().dx, 0) << "a second read in frame " << f;
+        EXPECT_EQ(control.ReadMouse().dx, frames[f].firstDx) << "a second read in frame " << f;
         EXPECT_EQ(tools.TimeScale(1), frames[f].dt) << "frame " << f;
         ctx->ShowFrame();
     }

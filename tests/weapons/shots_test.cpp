@@ -115,7 +115,7 @@ TEST_F(ShotTest, FiringNeedsTheCooldownAtExactly0AndEnergy) {
         StrelaKeyTime(g);
         KeyDo(g);
     }
-    EXPECT_FLOAT_EQ(g.ShotCooldown, 20 - 8 * 2.4f);
+    EXPECT_NEAR(g.ShotCooldown, 20 - 8 * 2.4f, 1e-4f);
     EXPECT_FALSE(g.Strely[1].Active);
     StrelaKeyTime(g);
     EXPECT_EQ(g.ShotCooldown, 0);

@@ -57,7 +57,7 @@ void Planet(Canvas& c, float cx, float cy, float r, Col base, Col band, uint32_t
                 if ((ry > 0) != front) continue;
                 float k = 0.55f + 0.35f * std::sin(d * 40);
                 float edge = SmoothStep(1.35f, 1.42f, d) * SmoothStep(2.2f, 2.1f, d);
-                c.Blend(x, y, Mix(band, base, 0.4f), k * edge * 0.85f);
+                c.Blend(x, y, Mix(Mix(band, base, 0.3f), Rgb(255, 255, 255), 0.3f), k * edge * 0.9f);
             }
     };
     ring(false);
@@ -158,14 +158,26 @@ void Saucer(Canvas& c, float cx, float cy, float width, bool lightsOn) {
 }
 
 void Emblem(Canvas& c, float cx, float cy, float radius) {
+    // A ring round the hero's head: a wide brow narrowing to a pointed chin (a V)
+    // with two big slanted eyes.
     const float s = radius / 80.0f;
     c.FillCircle(cx, cy, radius, palette::kAlienDark);
     c.FillCircle(cx, cy, radius - 8 * s, Rgb(20, 26, 44));
-    c.FillPolygon({cx - 48 * s, cy - 44 * s, cx - 22 * s, cy - 44 * s, cx, cy + 24 * s, cx + 22 * s, cy - 44 * s,
-                   cx + 48 * s, cy - 44 * s, cx + 10 * s, cy + 52 * s, cx - 10 * s, cy + 52 * s},
+    c.FillEllipse(cx, cy - 14 * s, 44 * s, 36 * s, palette::kAlien);
+    c.FillPolygon({cx - 42 * s, cy - 8 * s, cx + 42 * s, cy - 8 * s, cx + 6 * s, cy + 52 * s, cx - 6 * s, cy + 52 * s},
                   palette::kAlien);
-    c.FillEllipse(cx - 24 * s, cy - 20 * s, 9 * s, 5 * s, Rgb(16, 20, 24));
-    c.FillEllipse(cx + 24 * s, cy - 20 * s, 9 * s, 5 * s, Rgb(16, 20, 24));
+    for (int k = -1; k <= 1; k += 2) {
+        std::vector<float> eye;
+        for (int i = 0; i < 24; ++i) {
+            float a = i * 6.2831853f / 24;
+            float ex = 17 * s * std::cos(a), ey = 8.5f * s * std::sin(a);
+            float tilt = k * 0.5f;
+            eye.push_back(cx + k * 20 * s + ex * std::cos(tilt) - ey * std::sin(tilt));
+            eye.push_back(cy - 2 * s + ex * std::sin(tilt) + ey * std::cos(tilt));
+        }
+        c.FillPolygon(eye, Rgb(16, 20, 24));
+        c.FillCircle(cx + k * 23 * s - 4 * s, cy - 6 * s, 2.6f * s, Rgb(230, 240, 255));
+    }
 }
 
 void Panel(Canvas& c, float x0, float y0, float x1, float y1, float radius) {

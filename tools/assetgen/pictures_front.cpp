@@ -22,6 +22,7 @@ Canvas LanguageScreen(TextRenderer& text) {
     NebulaClouds(c, 41, Rgb(60, 40, 130, 120), Rgb(20, 90, 120, 90), 0.9f);
     Stars(c, 42, 500, 600);
     Planet(c, 120, 470, 150, Rgb(60, 110, 170), Rgb(140, 200, 230), 43, false);
+    Vignette(c, 0.35f);  // before the panel: the cursor relies on its plain face
     text.DrawOutlined(c, Face::Bold, 72, 400, 70, "VELMORA", palette::kGold, Rgb(60, 30, 10), 3, Align::Center);
     // The choices: the cursor stands left of each label, at (290, 272) and (290, 331).
     const float x0 = 240, y0 = 214, x1 = 580, y1 = 392;
@@ -45,7 +46,6 @@ Canvas LanguageScreen(TextRenderer& text) {
     kx += 14;
     kx += KeyCap(c, text, "Enter", kx, ky, kh) + 10;
     text.Draw(c, Face::Regular, 16, kx, ky + 3, "OK", palette::kTextDim);
-    Vignette(c, 0.35f);
     return c;
 }
 
@@ -140,21 +140,20 @@ Canvas Credits(TextRenderer& text) {
 
 Canvas Banner(const Canvas& win, TextRenderer& text, const std::string& title, const std::string& line,
               int index) {
-    // The first 20 columns lie off screen; the words start well to the right of them.
+    // The first 20 columns lie off screen; the words start well to the right of
+    // them. The corners keep what lies under them on the menu background.
     Canvas c = win.Crop(L::kBannerX, L::kBannerY, L::kBannerW, L::kBannerH);
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < -L::kBannerX; ++x) c.At(x, y) = win.At(0, L::kBannerY + y);
-    const float x0 = 0, y0 = 24, x1 = L::kBannerW - 20, y1 = L::kBannerH - 20;
-    c.FillRoundRect(x0, y0 + 4, x1 + 4, y1 + 4, 14, Col{0, 0, 0, 0.45f}, 6);
-    c.FillRoundRect(x0, y0, x1, y1, 14, Col{palette::kPanelEdge.r, palette::kPanelEdge.g, palette::kPanelEdge.b, 0.9f});
-    c.FillRoundRect(x0, y0 + 3, x1 - 3, y1 - 3, 12, Col{palette::kPanel.r, palette::kPanel.g, palette::kPanel.b, 0.92f});
+    // The panel fills the picture: the menu fades the whole picture from black,
+    // so anything but the panel would show as a dark box round it.
+    const float x0 = 0, y0 = 0, x1 = L::kBannerW, y1 = L::kBannerH;
+    c.FillRoundRect(x0, y0, x1, y1, 14, palette::kPanelEdge);
+    c.FillRoundRect(x0, y0 + 3, x1 - 3, y1 - 3, 12, palette::kPanel);
     const float left = -L::kBannerX + 16;
     Emblem(c, left + 28, (y0 + y1) / 2, 26);
     const float tx = left + 68, width = x1 - tx - 12;
-    float y = (y0 + y1) / 2 - 34;
     auto titleLines = text.Wrap(Face::Bold, 22, title, width);
     auto bodyLines = text.Wrap(Face::Regular, 16, line, width);
-    y = (y0 + y1) / 2 - (titleLines.size() * 26 + bodyLines.size() * 20) / 2.0f;
+    float y = (y0 + y1) / 2 - (titleLines.size() * 26 + bodyLines.size() * 20) / 2.0f;
     for (const auto& l : titleLines) {
         text.DrawShadowed(c, Face::Bold, 22, tx, y, l, palette::kGold, palette::kShadow, 1.5f);
         y += 26;
@@ -165,7 +164,7 @@ Canvas Banner(const Canvas& win, TextRenderer& text, const std::string& title, c
     }
     // page dots: which of the five this is
     for (int k = 0; k < 5; ++k)
-        c.FillCircle(x1 - 18 - (4 - k) * 12, y1 - 14, 3, k == index ? palette::kAlien : Rgb(80, 90, 110));
+        c.FillCircle(x1 - 20 - (4 - k) * 12, y1 - 16, 3, k == index ? palette::kAlien : Rgb(80, 90, 110));
     return c;
 }
 

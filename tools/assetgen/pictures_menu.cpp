@@ -83,14 +83,15 @@ void Button(Canvas& c, TextRenderer& text, float x, float y, float w, const std:
 }
 
 Canvas Cursor() {
-    // An arrow pointing at the button, its tip 4 px short of the button's edge.
+    // An arrow pointing at the button; its tip stays clear of the back button,
+    // which starts 20 px right of the cursor on the code screen.
     const int w = L::kCursorW, h = L::kCursorH;
-    const std::vector<float> outer = {2, 3, 21, 13, 2, 23, 6, 13};
-    const std::vector<float> inner = {4.5f, 6.8f, 17.2f, 13, 4.5f, 19.2f, 7.6f, 13};
+    const std::vector<float> outer = {1, 3, 19, 13, 1, 23, 5, 13};
+    const std::vector<float> inner = {3.5f, 6.8f, 15.2f, 13, 3.5f, 19.2f, 6.6f, 13};
     Canvas c(w, h, palette::kPanel);
     c.FillPolygon(outer, Rgb(16, 70, 28));
     c.FillPolygon(inner, palette::kAlien);
-    c.FillPolygon({4.5f, 6.8f, 17.2f, 13, 7.6f, 13}, Mix(palette::kAlien, Rgb(255, 255, 255), 0.35f));
+    c.FillPolygon({3.5f, 6.8f, 15.2f, 13, 6.6f, 13}, Mix(palette::kAlien, Rgb(255, 255, 255), 0.35f));
     Canvas mask(w, h, Col{0, 0, 0, 0});
     mask.FillPolygon(outer, Rgb(255, 255, 255));
     AvoidPureBlack(c);

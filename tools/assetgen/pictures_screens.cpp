@@ -63,15 +63,15 @@ Canvas StatusBar(TextRenderer& text, const Texts& t) {
     text.Draw(c, Face::Bold, 12, L::kEnergyX, 7, t.energy, label);
     text.Draw(c, Face::Bold, 12, L::kSlowMoX, 7, t.slowMo, label);
     for (float x : {static_cast<float>(L::kEnergyX), static_cast<float>(L::kSlowMoX)}) {
-        c.FillRoundRect(x - 5, L::kNumbersY - 3, x + 100, L::kNumbersY + 22, 5, Rgb(120, 150, 126));
-        c.FillRoundRect(x - 4, L::kNumbersY - 2, x + 99, L::kNumbersY + 21, 4, Rgb(246, 250, 244));
+        c.FillRoundRect(x - 5, L::kNumbersY - 3, x + 88, L::kNumbersY + 22, 5, Rgb(120, 150, 126));
+        c.FillRoundRect(x - 4, L::kNumbersY - 2, x + 87, L::kNumbersY + 21, 4, Rgb(246, 250, 244));
     }
     // a green energy bolt and a blue hourglass as small signs after the boxes
-    const float ex = L::kEnergyX + 112, sy = L::kNumbersY + 1;
+    const float ex = L::kEnergyX + 96, sy = L::kNumbersY + 1;
     c.FillPolygon({ex + 8, sy, ex + 1, sy + 12, ex + 7, sy + 12, ex + 3, sy + 21, ex + 13, sy + 8, ex + 7, sy + 8,
                    ex + 11, sy},
                   Rgb(40, 150, 60));
-    const float hx = L::kSlowMoX + 104;
+    const float hx = L::kSlowMoX + 94;
     c.FillPolygon({hx, sy, hx + 8, sy, hx + 4, sy + 10}, Rgb(40, 90, 170));
     c.FillPolygon({hx + 4, sy + 10, hx + 8, sy + 20, hx, sy + 20}, Rgb(40, 90, 170));
     // the frame-rate tab

@@ -21,7 +21,7 @@ constexpr int kPassX = 231, kPassY = 142, kPassW = 300, kPassH = 110;
 constexpr int kBackX = 264, kBackY = 211, kBackW = 150;
 constexpr int kBackCursorX = 244;
 // The credit banner, partly off the left edge.
-constexpr int kBannerX = -20, kBannerY = 380, kBannerW = 380, kBannerH = 180;
+constexpr int kBannerX = -20, kBannerY = 380, kBannerW = 380, kBannerH = 140;
 
 // In play: the status bar at the top, the leave-game question.
 constexpr int kStatusW = 440, kStatusH = 56;

@@ -226,6 +226,7 @@ Samples Footsteps() {
         AddStep(loop, SampleCount(k * step + 0.004f), 60 + k, gain[k], pitch[k]);
     Samples s = loop.Data();
     Normalize(s, 0.7f);
+    StartAtQuietPoint(s, 0.003f);
     return s;
 }
 
@@ -236,10 +237,11 @@ Samples EngineHum() {
     Samples noiseLoop(n);
     Noise noise(71);
     for (float& v : noiseLoop) v = noise();
-    // Filtered twice around the loop so the filter state at the end matches the start.
+    // The filter runs once round the loop to settle, then again to give the
+    // output, so its state at the end leads into the start.
     Biquad rumble = Biquad::LowPass(220, 0.8f);
-    for (int pass = 0; pass < 2; ++pass)
-        for (float& v : noiseLoop) v = rumble.Process(v);
+    for (float v : noiseLoop) rumble.Process(v);
+    for (float& v : noiseLoop) v = rumble.Process(v);
     Samples s(n);
     for (size_t i = 0; i < n; ++i) {
         double t = static_cast<double>(i) / kSampleRate;
@@ -251,6 +253,7 @@ Samples EngineHum() {
         s[i] = v * pulse * 0.5f + noiseLoop[i] * 2.0f;
     }
     Normalize(s, 0.6f);
+    StartAtQuietPoint(s, 0.05f);
     return s;
 }
 
@@ -265,10 +268,10 @@ Samples Siren() {
         double t = static_cast<double>(i) / kSampleRate;
         double phase = mean * t - depth * period / kTwoPi * std::sin(kTwoPi * t / period);
         float v = SineWave(phase);
-        float shaped = std::tanh(2.5f * v) * 0.8f + 0.2f * SineWave(phase * 2);
-        s[i] = shaped;
+        s[i] = std::tanh(1.8f * v) * 0.8f + 0.2f * SineWave(phase * 2);
     }
     Normalize(s, 0.55f);
+    StartAtQuietPoint(s, 0.01f);
     return s;
 }
 

@@ -37,6 +37,7 @@ public:
         LoopEcho(s, echoBeats * beatSec_, echoFeedback, echoMix);
         for (float& v : s) v = std::tanh(v * 0.9f);
         Normalize(s, 0.8f);
+        StartAtQuietPoint(s, 0.05f);
         return s;
     }
 

@@ -116,6 +116,23 @@ void LoopEcho(Samples& s, float delaySeconds, float feedback, float mix) {
     for (size_t i = 0; i < n; ++i) s[i] += wet[i] * mix;
 }
 
+void StartAtQuietPoint(Samples& s, float window) {
+    const long n = static_cast<long>(s.size());
+    if (n < 2) return;
+    const long w = std::min(n / 2, static_cast<long>(SampleCount(window)));
+    long best = 0;
+    float bestLevel = 1e30f;
+    for (long j = -w; j <= w; ++j) {
+        long i = ((j % n) + n) % n, prev = (i + n - 1) % n;
+        float level = std::fabs(s[i]) + std::fabs(s[prev]);
+        if (level < bestLevel) {
+            bestLevel = level;
+            best = i;
+        }
+    }
+    std::rotate(s.begin(), s.begin() + best, s.end());
+}
+
 void Normalize(Samples& s, float peak) {
     float m = 0;
     for (float v : s) m = std::max(m, std::fabs(v));

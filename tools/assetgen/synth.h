@@ -77,6 +77,11 @@ private:
 // Feedback echo applied around a loop (the tail of the end feeds the start).
 void LoopEcho(Samples& s, float delaySeconds, float feedback, float mix);
 
+// Turns a loop so it starts at its quietest pair of neighbouring samples within
+// `window` seconds of its start (either side): the first sample is then near
+// silence, so the first play starts softly, and the last one lies next to it.
+void StartAtQuietPoint(Samples& s, float window);
+
 // Scales so the loudest sample has magnitude `peak`.
 void Normalize(Samples& s, float peak);
 // Short fades at both ends of a one-shot sound, so it starts and ends at rest.

@@ -30,7 +30,7 @@ Canvas PaintSpark() {
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             float r = Radius(x, y, n, n);
-            float a = std::exp(-r * r * 6.0f) * SmoothStep(1.0f, 0.85f, r);
+            float a = std::exp(-r * r * 3.5f) * SmoothStep(1.0f, 0.8f, r);
             float core = std::exp(-r * r * 40.0f);
             Col col = Mix(Rgb(255, 236, 200), Rgb(255, 255, 255), core);
             col.a = Clamp01(a + core * 0.3f);
@@ -65,8 +65,8 @@ Canvas PaintLaserGlow() {
             float du = (x + 0.5f - w / 2.0f) / (w / 2.0f);
             float dv = (y + 0.5f - h / 2.0f) / (h / 2.0f);
             float ends = SmoothStep(1.0f, 0.55f, std::fabs(dv));
-            float glow = std::exp(-du * du * 5.0f) * SmoothStep(1.0f, 0.8f, std::fabs(du));
-            float core = std::exp(-du * du * 60.0f);
+            float glow = std::exp(-du * du * 3.0f) * SmoothStep(1.0f, 0.75f, std::fabs(du));
+            float core = std::exp(-du * du * 30.0f);
             Col col = Mix(Rgb(255, 60, 40), Rgb(255, 250, 235), core);
             col.a = Clamp01((glow * 0.8f + core) * ends);
             c.At(x, y) = col;
@@ -84,7 +84,7 @@ Canvas PaintDust() {
             float clumps = TileFbm(x * 6.0f / n, y * 6.0f / n, 6, 4, 900);
             float a = SmoothStep(1.0f, 0.3f, r + (clumps - 0.5f) * 0.5f) * (0.45f + 0.55f * clumps);
             Col col = Mix(Rgb(170, 156, 136), Rgb(226, 214, 196), clumps);
-            col.a = Clamp01(a * 0.9f);
+            col.a = Clamp01(a * 1.2f);
             c.At(x, y) = col;
         }
     ClearInvisible(c);

@@ -53,7 +53,7 @@ Canvas TreadPlate() {
         float s = ((cx + cy) % 2 == 0) ? 1.0f : -1.0f;
         // an elongated lozenge along one diagonal
         float a = (px + s * py) * 0.7071f, b = (px - s * py) * 0.7071f;
-        float d = std::sqrt((a / 10.0f) * (a / 10.0f) + (b / 2.6f) * (b / 2.6f));
+        float d = std::sqrt((a / 11.0f) * (a / 11.0f) + (b / 3.6f) * (b / 3.6f));
         return 1 - SmoothStep(0.7f, 1.0f, d);
     };
     auto edge = [&](int x, int y) {
@@ -104,23 +104,25 @@ Canvas Sand() {
     }, 1.0f, 0.4f);
 }
 
-// level4: rough cracked rock (also the hills).
+// level4: rough layered rock (also the hills): lumpy relief, sediment bands
+// bent by the noise, and a few thin cracks.
 Canvas Rock() {
-    const int P = 6;
+    const int P = 3;
+    auto crack = [&](int x, int y) {
+        CellSample c = TileCells(U(x, P), U(y, P), P, 43);
+        return 1 - SmoothStep(0.0f, 0.03f, CellEdge(c));
+    };
     HeightField hf(kSize, [&](int x, int y) {
         float n = Fbm(x, y, 4, 5, 41, 0.55f);
         float ridge = 1 - std::fabs(2 * Fbm(x, y, 8, 3, 42) - 1);
-        CellSample c = TileCells(U(x, P), U(y, P), P, 43);
-        float crack = 1 - SmoothStep(0.0f, 0.05f, CellEdge(c));
-        return n * 14.0f + ridge * 5.0f - crack * 5.0f;
+        return n * 16.0f + ridge * 6.0f - crack(x, y) * 4.0f;
     });
     return ShadeRelief(hf, [&](int x, int y) {
         float t = Fbm(x, y, 4, 4, 44);
-        Col c = Ramp({Rgb(104, 92, 80), Rgb(138, 124, 108), Rgb(168, 156, 140)}, t);
-        CellSample cs = TileCells(U(x, P), U(y, P), P, 43);
-        c = Mix(c, Rgb(60, 52, 46), (1 - SmoothStep(0.0f, 0.04f, CellEdge(cs))) * 0.8f);
-        return c;
-    }, 1.0f);
+        float bands = 0.5f + 0.5f * std::sin((U(y, 10) + Fbm(x, y, 4, 3, 45) * 4.0f) * kTau);
+        Col c = Ramp({Rgb(100, 88, 76), Rgb(140, 124, 106), Rgb(172, 160, 142)}, t * 0.7f + bands * 0.3f);
+        return Mix(c, Rgb(64, 56, 48), crack(x, y) * 0.6f);
+    }, 1.1f);
 }
 
 // level5: grass.

@@ -2,6 +2,7 @@
 // sphere, the two grids, the nebula backdrop, the bubble and the logo.
 #include <cmath>
 
+#include "backdrops.h"
 #include "texture_kit.h"
 #include "textures.h"
 
@@ -157,12 +158,7 @@ Canvas PaintBubble() {
 Canvas PaintLogo(TextRenderer& text) {
     const int n = 256;
     Canvas c(n, n, Rgb(16, 18, 30));
-    c.FillCircle(128, 104, 78, Rgb(40, 130, 70));
-    c.FillCircle(128, 104, 70, Rgb(24, 30, 48));
-    // a stylised V that is also an alien head: two eyes above the point
-    c.FillPolygon({80, 60, 106, 60, 128, 128, 150, 60, 176, 60, 138, 156, 118, 156}, Rgb(120, 230, 90));
-    c.FillEllipse(104, 84, 9, 5, Rgb(16, 20, 16));
-    c.FillEllipse(152, 84, 9, 5, Rgb(16, 20, 16));
+    Emblem(c, 128, 102, 80);
     text.Draw(c, Face::Bold, 40, 128, 194, "VELMORA", Rgb(230, 240, 220), Align::Center);
     return c;
 }

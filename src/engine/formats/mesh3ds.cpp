@@ -214,7 +214,7 @@ MeshData Decode3ds(const uint8_t* data, size_t size, const std::string& name) {
         }
     }
     if (mesh.indices.empty())
-        r.Fail(objects == 0 ? "holds no triangle mesh" : "holds no triangles");
+        r.Fail(objects == 0 ? "the file holds no triangle mesh" : "the file holds no triangles");
 
     mesh.boundsMin = mesh.boundsMax = mesh.positions[0];
     for (const Vec3& p : mesh.positions) {

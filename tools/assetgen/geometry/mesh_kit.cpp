@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace assetgen::geo {
 
@@ -115,18 +116,6 @@ Mesh& Mesh::Flat() {
 Mesh& Mesh::Flip() {
     for (size_t i = 0; i + 2 < idx.size(); i += 3) std::swap(idx[i + 1], idx[i + 2]);
     return *this;
-}
-
-void Mesh::Bounds(V3& lo, V3& hi) const {
-    if (pos.empty()) {
-        lo = hi = V3{};
-        return;
-    }
-    lo = hi = pos[0];
-    for (const V3& p : pos) {
-        lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y), std::fmin(lo.z, p.z)};
-        hi = {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y), std::fmax(hi.z, p.z)};
-    }
 }
 
 // ---- builders ---------------------------------------------------------------

@@ -48,7 +48,6 @@ struct Mesh {
 
     size_t VertexCount() const { return pos.size(); }
     size_t TriangleCount() const { return idx.size() / 3; }
-    void Bounds(V3& lo, V3& hi) const;
 };
 
 // One quad with explicit corners (counter-clockwise from outside) and corner

@@ -57,9 +57,12 @@ Mesh BuildPhell() {
 }
 
 Mesh BuildPrhlava() {
-    // A thin plate a little above the tile's top (no flicker against it),
+    // A thin plate with cut corners a little above the tile's top (no flicker against it),
     // studded with low spikes so it reads as "do not step here".
-    Mesh m = Box({-23, -23, 0.4f}, {23, 23, 1.6f}, 46);
+    const float h = 23, cut = 4;
+    Mesh m = Extrude({{-h + cut, -h}, {h - cut, -h}, {h, -h + cut}, {h, h - cut}, {h - cut, h}, {-h + cut, h},
+                      {-h, h - cut}, {-h, -h + cut}},
+                     0.4f, 1.6f);
     Mesh spike = Lathe({{4.2f, 1.6f}, {0, 6.5f}}, 4, 45, 405).Flat();
     for (int i = -1; i <= 1; ++i)
         for (int j = -1; j <= 1; ++j) {

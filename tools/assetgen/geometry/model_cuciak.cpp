@@ -125,7 +125,7 @@ Pose Dormant() {
     p[BodyZ] = 66;
     p[HeadX] = -34;
     p[HeadPitch] = 38;
-    p[Stalks] = -70;
+    p[Stalks] = 150;  // eyes folded back into the body, under the plates
     p[Shell] = 0;
     for (int i = 0; i < kLegs; ++i) {
         // tucked back along the sides, folded at the knee, under the plates
@@ -209,7 +209,7 @@ Pose PoseAt(int f) {
         Pose lift = Standing(125, 0, false, 0.8f);
         lift[Shell] = 26, lift[Stalks] = -10, lift[HeadX] = -10, lift[Jaw] = 25;
         Pose peek = Dormant();
-        peek[Shell] = 16, peek[Stalks] = -20, peek[HeadX] = -18, peek[HeadPitch] = 10;
+        peek[Shell] = 16, peek[Stalks] = 60, peek[HeadX] = -18, peek[HeadPitch] = 10;
         Pose stand = Standing(kStandHeight, 0, false, 1.0f);
         stand[Jaw] = 30;
         return Keys<kCuciakParams>({{0, Dormant()}, {5, peek}, {11, lift}, {17, stand}, {21, Walk(21)}},

@@ -36,7 +36,7 @@ BipedBones BuildRig(Rig& rig) {
     rig.Attach(b.pelvis, Stone({62, 78, 46}, 1u, G::kRock));
     rig.Attach(b.spine, Stone({86, 104, 112}, 2u, G::kRock, 12, 8).Transform(Translate(-6, 0, 112)));
     rig.Attach(b.spine, Stone({40, 60, 52}, 3u, G::kRock).Transform(Translate(-40, 0, 196)));  // hump
-    rig.Attach(b.spine, Sphere({14, 34, 30}, 10, 6).Transform(Translate(74, 0, 136)).MapUv(G::kCore));
+    rig.Attach(b.spine, Sphere({16, 36, 34}, 10, 6).Transform(Translate(80, 0, 132)).MapUv(G::kCore));
     rig.Attach(b.head, Stone({44, 46, 40}, 4u, G::kRock).Transform(Translate(18, 0, 30)));
     for (int s = 0; s < 2; ++s) {
         const float side = SideSign(s);

@@ -32,7 +32,7 @@ BipedBones BuildRig(Rig& rig) {
     rig.Attach(b.spine, BoxIn({-30, -14, 18}, {-20, 14, 50}, R::kJoints));  // back vent
     rig.Attach(b.head, Cylinder(7, 7, -4, 8, 8, false, false).MapUv(R::kSteel));
     rig.Attach(b.head, Lathe({{0, 4}, {16, 6}, {18.5f, 18}, {16, 30}, {8, 36}, {0, 38}}, 14, -180, 180).MapUv(R::kHead));
-    rig.Attach(b.head, Lathe({{18.6f, 15}, {19.2f, 19}, {18.6f, 23}}, 10, -70, 70).MapUv(R::kEye));  // visor band
+    rig.Attach(b.head, Lathe({{17.8f, 11}, {20.6f, 13}, {20.8f, 22}, {18, 25}}, 10, -75, 75).MapUv(R::kEye));  // visor band
     rig.Attach(b.head, Cylinder(1.5f, 1.2f, 36, 48, 6, false, false).MapUv(R::kSteel));
     rig.Attach(b.head, Sphere({3, 3, 3}, 6, 4).Transform(Translate(0, 0, 49)).MapUv(R::kEye));
     for (int s = 0; s < 2; ++s) {

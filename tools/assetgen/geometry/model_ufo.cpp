@@ -21,8 +21,8 @@ Md2Model BuildUfo() {
     rig.Attach(hull, Lathe({{125, 0}, {121, 6}, {96, 13}, {64, 20}, {46, 24}}, 24).MapUv(U::kHull));
     rig.Attach(hull, Lathe({{46, 24}, {42, 38}, {30, 50}, {16, 56}, {0, 58}}, 18).MapUv(U::kDome));
     for (int s = -1; s <= 1; s += 2) {
-        Mesh nozzle = Cylinder(11, 14, 0, 34, 10, false, true);
-        nozzle.Append(Cylinder(8, 8, 33.5f, 34, 10, false, true).Flip());
+        Mesh nozzle = Cylinder(11, 14, 0, 34, 10, false, false);
+        nozzle.Append(Disc(14, 34, 10, true).MapUv({0, 0.75f, 1, 1}));  // the glowing mouth
         rig.Attach(hull, nozzle.Transform(Translate(s * 42.0f, -82, -2) * RotX(90)).MapUv(U::kNozzles));
     }
     for (int k = 0; k < 12; ++k) {

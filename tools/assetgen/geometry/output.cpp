@@ -24,10 +24,6 @@ void Bytes::CString(const std::string& s) {
     U8(0);
 }
 
-void Bytes::PatchU32(size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) data_.at(at + i) = static_cast<uint8_t>(v >> (8 * i));
-}
-
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::filesystem::path p(path);
     std::error_code ec;

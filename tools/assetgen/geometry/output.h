@@ -20,7 +20,6 @@ public:
     void FixedString(const std::string& s, size_t width);
     void CString(const std::string& s);
     void Append(const Bytes& other) { data_.insert(data_.end(), other.data_.begin(), other.data_.end()); }
-    void PatchU32(size_t at, uint32_t v);
     size_t Size() const { return data_.size(); }
     const std::vector<uint8_t>& Data() const { return data_; }
 

@@ -1,0 +1,393 @@
+// The generated data folder, opened the way the game opens it: every file the
+// game asks for, by the game's own spelling of its path, through the engine's
+// readers; and checked for what the game relies on (frames of every animation,
+// picture sizes for their places on screen, see-through texels, sounds that
+// start and end at rest or loop without a click).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/startup.h"
+#include "engine/data_folder.h"
+#include "engine/file_cache.h"
+#include "engine/formats/bmp.h"
+#include "engine/formats/md2.h"
+#include "engine/formats/mesh3ds.h"
+#include "engine/formats/wav.h"
+
+namespace {
+
+enum class Kind {
+    Texture,     // power of two, opaque
+    SeeThrough,  // power of two, loaded with flag 1: has see-through texels
+    Picture,     // a 2D picture, opaque
+    Keyed,       // a 2D picture loaded with flag 1 or 3: pure black is see-through
+    Mesh,        // 3DS
+    Model,       // MD2
+    Sound,       // one-shot WAV
+    Loop,        // looped WAV
+};
+
+struct Xy {
+    int x, y;
+};
+
+struct Asset {
+    std::string path;  // as the game writes it
+    Kind kind;
+    int lastFrame = 0;       // Model: the last frame the game shows
+    float minSeconds = 0;    // Sound, Loop
+    int width = 0, height = 0;  // Picture, Keyed: exact size (0: any size)
+    std::vector<Xy> shown;   // Picture, Keyed: places where it must lie on screen
+    std::vector<Xy> hidden;  // places where it must lie wholly off screen
+};
+
+constexpr int kW = 800, kH = 600;
+
+Asset Make(const std::string& path, Kind kind) {
+    Asset a;
+    a.path = path;
+    a.kind = kind;
+    return a;
+}
+Asset Tex(const std::string& p) { return Make(p, Kind::Texture); }
+Asset SeeThrough(const std::string& p) { return Make(p, Kind::SeeThrough); }
+Asset Mesh(const std::string& p) { return Make(p, Kind::Mesh); }
+Asset Model(const std::string& p, int last) {
+    Asset a = Make(p, Kind::Model);
+    a.lastFrame = last;
+    return a;
+}
+Asset Sound(const std::string& p, float seconds = 0.03f) {
+    Asset a = Make(p, Kind::Sound);
+    a.minSeconds = seconds;
+    return a;
+}
+Asset Loop(const std::string& p, float seconds) {
+    Asset a = Make(p, Kind::Loop);
+    a.minSeconds = seconds;
+    return a;
+}
+Asset FullScreen(const std::string& p) {
+    Asset a = Make(p, Kind::Picture);
+    a.width = kW;
+    a.height = kH;
+    a.shown = {{0, 0}};
+    return a;
+}
+Asset Panel(const std::string& p, Kind k, std::vector<Xy> shown, std::vector<Xy> hidden) {
+    Asset a = Make(p, k);
+    a.shown = std::move(shown);
+    a.hidden = std::move(hidden);
+    return a;
+}
+
+// Every file the game opens.
+std::vector<Asset> AllAssets() {
+    std::vector<Asset> a;
+    for (int i = 1; i <= 10; ++i) a.push_back(Tex("\\media\\level" + std::to_string(i) + ".bmp"));
+    for (int i : {4, 1, 7, 8, 6, 3, 2}) a.push_back(Tex("\\media\\kam" + std::to_string(i) + ".bmp"));
+    for (const char* s : {"sigalien", "sigwc", "sigdanger", "sigrad", "sigruka", "sigsipka", "sigtyc"})
+        a.push_back(Tex(std::string("\\media\\") + s + ".bmp"));
+    for (const char* s : {"dia1", "dia2", "brain", "sphere", "hell", "soptex", "pozadie", "bul1", "dravik",
+                          "parttex", "aster"})
+        a.push_back(Tex(std::string("\\media\\") + s + ".bmp"));
+    for (const char* s : {"mreza2", "mreza1", "part", "laser", "prach", "tien"})
+        a.push_back(SeeThrough(std::string("\\media\\") + s + ".bmp"));
+    for (const char* s : {"\\media\\bot.bmp", "\\media\\alien.bmp", "\\Media\\cuciak.bmp", "\\Media\\golem.bmp",
+                          "\\Media\\robot1.bmp", "\\media\\ufotex.bmp"})
+        a.push_back(Tex(s));
+
+    // Meshes: tiles and furniture by the names the levels give, signs, pick-ups.
+    for (const char* s : {"Pstred", "Phell", "Pmal", "prhlava", "hora1", "hora2", "hora3", "hora4", "sopka",
+                          "sigdanger", "sigruka", "sigrad", "sigwc", "sigsipka", "sigalien", "sigtyc", "dend",
+                          "dblue"})
+        a.push_back(Mesh(std::string("\\Media\\") + s + ".3ds"));
+    for (const char* s : {"\\media\\box.3Ds", "\\media\\gejzir.3ds", "\\media\\luc.3ds", "\\media\\laser.3Ds",
+                          "\\media\\brain.3ds", "\\media\\sphere.3ds", "\\media\\aster.3Ds"})
+        a.push_back(Mesh(s));
+
+    // Models and the last frame each animation reaches.
+    a.push_back(Model("\\media\\alien.md2", 190));  // death ends at 190
+    a.push_back(Model("\\media\\botwalk.md2", 23));
+    a.push_back(Model("\\media\\botrotaa.md2", 27));
+    a.push_back(Model("\\media\\botrota.md2", 27));
+    a.push_back(Model("\\media\\botdeath.md2", 25));
+    a.push_back(Model("\\media\\botkop.md2", 28));
+    a.push_back(Model("\\media\\botjump.md2", 29));
+    a.push_back(Model("\\media\\cuciak.md2", 68));
+    a.push_back(Model("\\media\\golem.md2", 125));
+    a.push_back(Model("\\media\\ahm.md2", 113));
+    a.push_back(Model("\\media\\ufo.md2", 10));
+
+    // Sounds: effects, then the loops (walk, music, engine and siren).
+    for (const char* s : {"\\sounds\\laser7.wav ", "\\sounds\\zasah.wav ", "\\sounds\\au.wav ", "\\sounds\\robot2.wav",
+                          "\\sounds\\golem.wav", "\\sounds\\alien.wav", "\\sounds\\spark1.wav", "\\sounds\\spark2.wav"})
+        a.push_back(Sound(s));
+    a.push_back(Loop("\\sounds\\walk.wav", 0.2f));
+    a.push_back(Loop("\\sounds\\pozadie.wav", 30));
+    a.push_back(Loop("\\sounds\\menu.wav", 10));
+    a.push_back(Loop("\\sounds\\spaceship.wav", 1));
+    a.push_back(Loop("\\sounds\\siren.wav", 1));
+
+    // Pictures of the program folder.
+    for (const char* s : {"\\1.bmp", "\\2.bmp", "\\3.bmp", "\\win.bmp", "\\credits.bmp", "\\space.bmp",
+                          "\\media\\mars.bmp"})
+        a.push_back(FullScreen(s));
+    a.push_back(Panel("\\cur.bmp", Kind::Picture, {{290, 272}, {290, 331}}, {}));
+    for (int i = 1; i <= 5; ++i)
+        a.push_back(Panel("\\drav\\drav" + std::to_string(i) + ".bmp", Kind::Picture, {}, {{-1000, -1000}}));
+    // ... and of both language folders, with every place the game puts them.
+    for (const std::string lang : {"english", "czech"}) {
+        const std::string d = "\\" + lang + "\\";
+        for (const char* s : {"load", "story", "end1", "end2", "nev"}) a.push_back(FullScreen(d + s + ".bmp"));
+        a.push_back(Panel(d + "status.bmp", Kind::Keyed, {{0, 0}}, {{-200, -200}, {-1000, 220}}));
+        a.push_back(Panel(d + "exit.bmp", Kind::Picture, {{360, 250}}, {{-200, -200}, {-350, -300}, {-500, -550}}));
+        a.push_back(Panel(d + "end.bmp", Kind::Picture, {}, {{-400, -400}, {-450, -400}, {-500, -550}}));
+        a.push_back(Panel(d + "pass.bmp", Kind::Picture, {{231, 142}}, {{-300, -300}, {-1000, -1000}}));
+        a.push_back(Panel(d + "but1.bmp", Kind::Picture, {{255, 147}}, {{-300, 300}, {-1000, -1000}}));
+        a.push_back(Panel(d + "but2.bmp", Kind::Picture, {{254, 175}}, {{-300, 300}, {-1000, -1000}}));
+        a.push_back(Panel(d + "but3.bmp", Kind::Picture, {{255, 207}}, {{-300, 300}, {-1000, -1000}}));
+        a.push_back(Panel(d + "but4.bmp", Kind::Picture, {{264, 211}}, {{-320, 20}, {-1000, -1000}}));
+        a.push_back(Panel(d + "cur.bmp", Kind::Keyed, {{230, 147}, {230, 175}, {230, 207}, {244, 211}},
+                          {{-1000, -1000}}));
+    }
+    return a;
+}
+
+const engine::DataFolder& Data() {
+    static const engine::DataFolder data(VELMORA_DATA_DIR);
+    return data;
+}
+
+// Reads a file by the game's path through the same resolution the game uses.
+std::string Bytes(const std::string& gamePath) { return engine::ReadWholeFile(Data().Resolve(gamePath)); }
+
+const uint8_t* U8(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
+
+engine::Image Picture(const std::string& gamePath) {
+    std::string b = Bytes(gamePath);
+    return engine::DecodeBmp(U8(b), b.size(), gamePath);
+}
+
+bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+bool PureBlack(const engine::Image& img, size_t i) {
+    return img.rgba[i * 4] == 0 && img.rgba[i * 4 + 1] == 0 && img.rgba[i * 4 + 2] == 0;
+}
+
+// Texels the engine draws see-through with flag 1: alpha 0 where the file has an
+// alpha channel, else pure black.
+size_t SeeThroughCount(const engine::Image& img) {
+    size_t n = 0, count = static_cast<size_t>(img.width) * img.height;
+    for (size_t i = 0; i < count; ++i)
+        if (img.hasAlpha ? img.rgba[i * 4 + 3] == 0 : PureBlack(img, i)) ++n;
+    return n;
+}
+
+// How far a sample lands from the straight continuation of the two before it.
+int Kink(int a, int b, int c) { return std::abs(c - (2 * b - a)); }
+
+void CheckPicture(const Asset& a, const engine::Image& img) {
+    if (a.width) {
+        EXPECT_EQ(img.width, a.width);
+        EXPECT_EQ(img.height, a.height);
+    }
+    for (const Xy& p : a.shown) {
+        EXPECT_GE(p.x, 0);
+        EXPECT_LE(p.x + img.width, kW) << "runs off the right edge when placed at x " << p.x;
+        EXPECT_LE(p.y + img.height, kH) << "runs off the bottom when placed at y " << p.y;
+    }
+    for (const Xy& p : a.hidden)
+        EXPECT_TRUE(p.x + img.width <= 0 || p.y + img.height <= 0 || p.x >= kW || p.y >= kH)
+            << "still shows when hidden at (" << p.x << ", " << p.y << ")";
+    const size_t keyed = SeeThroughCount(engine::Image{img.width, img.height, false, img.rgba});
+    const size_t all = static_cast<size_t>(img.width) * img.height;
+    if (a.kind == Kind::Keyed) {
+        EXPECT_GT(keyed, 0u) << "a picture drawn see-through where pure black has none";
+        EXPECT_LT(keyed, all) << "a see-through picture that shows nothing";
+    }
+}
+
+void CheckSound(const Asset& a, const engine::WavData& w) {
+    ASSERT_GT(w.sampleRate, 0);
+    ASSERT_EQ(w.channels, 1);
+    ASSERT_GE(w.FrameCount(), 3u);
+    EXPECT_GE(static_cast<float>(w.FrameCount()) / w.sampleRate, a.minSeconds);
+    const std::vector<int16_t>& s = w.samples;
+    const size_t n = s.size();
+    int peak = 0;
+    for (int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    EXPECT_GT(peak, 3000) << "too quiet to hear";
+    if (a.kind == Kind::Sound) {
+        // starts and ends at rest, so starting or cutting it never clicks
+        EXPECT_LE(std::abs(s.front()), 300);
+        EXPECT_LE(std::abs(s.back()), 300);
+        return;
+    }
+    // A loop: going from the last sample back to the first bends the wave no
+    // more than the file's own sharpest bends do.
+    std::vector<int> kinks;
+    for (size_t i = 2; i < n; ++i) kinks.push_back(Kink(s[i - 2], s[i - 1], s[i]));
+    std::sort(kinks.begin(), kinks.end());
+    const int typical = kinks[kinks.size() * 999 / 1000];
+    EXPECT_LE(Kink(s[n - 2], s[n - 1], s[0]), typical + 300) << "the loop clicks where it wraps";
+    EXPECT_LE(Kink(s[n - 1], s[0], s[1]), typical + 300) << "the loop clicks where it wraps";
+}
+
+class AssetFile : public testing::TestWithParam<Asset> {};
+
+TEST_P(AssetFile, LoadsAndServesTheGame) {
+    const Asset& a = GetParam();
+    switch (a.kind) {
+    case Kind::Texture:
+    case Kind::SeeThrough: {
+        engine::Image img = Picture(a.path);
+        EXPECT_TRUE(IsPowerOfTwo(img.width) && IsPowerOfTwo(img.height)) << img.width << " x " << img.height;
+        const size_t clear = SeeThroughCount(img), all = static_cast<size_t>(img.width) * img.height;
+        if (a.kind == Kind::SeeThrough) {
+            EXPECT_GT(clear, 0u) << "loaded see-through but has no see-through texel";
+            EXPECT_LT(clear, all) << "wholly see-through";
+        }
+        break;
+    }
+    case Kind::Picture:
+    case Kind::Keyed:
+        CheckPicture(a, Picture(a.path));
+        break;
+    case Kind::Mesh: {
+        std::string b = Bytes(a.path);
+        engine::MeshData m = engine::Decode3ds(U8(b), b.size(), a.path);
+        ASSERT_GT(m.TriangleCount(), 0u);
+        ASSERT_EQ(m.uvs.size(), m.positions.size());
+        EXPECT_TRUE(std::any_of(m.uvs.begin(), m.uvs.end(), [](const engine::Vec2& t) { return t.x != 0 || t.y != 0; }))
+            << "no texture coordinates";
+        break;
+    }
+    case Kind::Model: {
+        std::string b = Bytes(a.path);
+        engine::Md2Data m = engine::DecodeMd2(U8(b), b.size(), a.path);
+        // every frame the game shows, and one more to interpolate towards
+        EXPECT_GE(static_cast<int>(m.frames.size()), a.lastFrame + 2);
+        EXPECT_GT(m.triangles.size(), 0u);
+        EXPECT_GT(m.VertexCount(), 0);
+        EXPECT_TRUE(IsPowerOfTwo(m.skinWidth) && IsPowerOfTwo(m.skinHeight));
+        break;
+    }
+    case Kind::Sound:
+    case Kind::Loop: {
+        std::string b = Bytes(a.path);
+        CheckSound(a, engine::DecodeWav(U8(b), b.size(), a.path));
+        break;
+    }
+    }
+}
+
+std::string CaseName(const testing::TestParamInfo<Asset>& info) {
+    std::string n;
+    for (char c : info.param.path)
+        if (std::isalnum(static_cast<unsigned char>(c))) n += c;
+        else if (c == '\\' && !n.empty()) n += '_';
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFolder, AssetFile, testing::ValuesIn(AllAssets()), CaseName);
+
+// The menu's opaque pictures are cut from what lies under them, and the
+// cursors sit on plain panel colour, so nothing shows a seam on screen.
+struct Overlay {
+    std::string picture, base;
+    Xy at;
+    bool keyed;
+};
+
+engine::Image Composite(const std::string& base, const std::vector<Overlay>& overlays, size_t upTo) {
+    engine::Image screen = Picture(base);
+    for (size_t k = 0; k < upTo; ++k) {
+        const engine::Image p = Picture(overlays[k].picture);
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                const int sx = overlays[k].at.x + x, sy = overlays[k].at.y + y;
+                if (sx < 0 || sy < 0 || sx >= screen.width || sy >= screen.height) continue;
+                const size_t i = (static_cast<size_t>(y) * p.width + x);
+                if (overlays[k].keyed && PureBlack(p, i)) continue;
+                std::copy_n(&p.rgba[i * 4], 4, &screen.rgba[(static_cast<size_t>(sy) * screen.width + sx) * 4]);
+            }
+    }
+    return screen;
+}
+
+int ColourGap(const uint8_t* a, const uint8_t* b) {
+    return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+}
+
+TEST(AssetSet, MenuPicturesJoinWhatLiesUnderThem) {
+    for (const std::string lang : {"english", "czech"}) {
+        const std::string d = "\\" + lang + "\\";
+        // In drawing order: each picture's corners must match the screen under it.
+        const std::vector<std::vector<Overlay>> screens = {
+            {{d + "but1.bmp", "", {255, 147}, false}, {d + "but2.bmp", "", {254, 175}, false},
+             {d + "but3.bmp", "", {255, 207}, false}, {"\\drav\\drav2.bmp", "", {-20, 380}, false}},
+            {{d + "pass.bmp", "", {231, 142}, false}, {d + "but4.bmp", "", {264, 211}, false}},
+        };
+        for (const auto& overlays : screens)
+            for (size_t k = 0; k < overlays.size(); ++k) {
+                SCOPED_TRACE(overlays[k].picture);
+                const engine::Image under = Composite("\\win.bmp", overlays, k);
+                const engine::Image p = Picture(overlays[k].picture);
+                for (int y : {0, p.height - 1})
+                    for (int x : {0, p.width - 1}) {
+                        const int sx = overlays[k].at.x + x, sy = overlays[k].at.y + y;
+                        if (sx < 0) continue;  // off screen
+                        EXPECT_LE(ColourGap(&p.rgba[(static_cast<size_t>(y) * p.width + x) * 4],
+                                            &under.rgba[(static_cast<size_t>(sy) * under.width + sx) * 4]),
+                                  2)
+                            << "corner (" << x << ", " << y << ") differs from the screen under it";
+                    }
+            }
+        // The cursor's soft edge is blended against the panel face; the face must
+        // be plain under its shape at all four of its places.
+        const engine::Image code = Composite("\\win.bmp", screens[1], 2);
+        const engine::Image menu = Picture("\\win.bmp");
+        const engine::Image cur = Picture(d + "cur.bmp");
+        std::vector<const uint8_t*> faces;
+        auto under = [&](const engine::Image& screen, Xy at) {
+            for (int y = 0; y < cur.height; ++y)
+                for (int x = 0; x < cur.width; ++x)
+                    if (!PureBlack(cur, static_cast<size_t>(y) * cur.width + x))
+                        faces.push_back(&screen.rgba[(static_cast<size_t>(at.y + y) * kW + at.x + x) * 4]);
+        };
+        for (const Xy& at : std::vector<Xy>{{230, 147}, {230, 175}, {230, 207}}) under(menu, at);
+        under(code, {244, 211});
+        int spread = 0;
+        for (const uint8_t* f : faces) spread = std::max(spread, ColourGap(f, faces.front()));
+        EXPECT_LE(spread, 2) << lang << ": the panel under the cursor is not one plain colour";
+    }
+}
+
+TEST(AssetSet, LanguageCursorMatchesThePanelUnderIt) {
+    const engine::Image screen = Picture("\\1.bmp"), cur = Picture("\\cur.bmp");
+    for (const Xy& at : std::vector<Xy>{{290, 272}, {290, 331}})
+        for (int y : {0, cur.height - 1})
+            for (int x : {0, cur.width - 1})
+                EXPECT_LE(ColourGap(&cur.rgba[(static_cast<size_t>(y) * cur.width + x) * 4],
+                                    &screen.rgba[(static_cast<size_t>(at.y + y) * kW + at.x + x) * 4]),
+                          2)
+                    << "corner (" << x << ", " << y << ") of the cursor at (" << at.x << ", " << at.y << ")";
+}
+
+TEST(AssetSet, SetupHoldsAComfortableMouseDivisor) {
+    std::ostringstream warn;
+    const float divisor = ReadSetup(Data(), warn);
+    EXPECT_EQ(warn.str(), "");
+    // The game turns by dx / divisor radians a frame: 100 would spin, 1000 crawl.
+    EXPECT_GE(divisor, 100.0f);
+    EXPECT_LE(divisor, 1000.0f);
+}
+
+}  // namespace

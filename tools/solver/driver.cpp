@@ -1,0 +1,175 @@
+// The driver's steering rules. Headings follow the game: heading h points along
+// (sin h, cos h) and growing h turns right.
+#include "driver.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace solver {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kShotSpeed = 4.0f * 2.4f;  // units per time unit at the walking speed factor
+
+float Wrap(float a) {
+    while (a > kPi) a -= 2 * kPi;
+    while (a < -kPi) a += 2 * kPi;
+    return a;
+}
+
+bool InAir(const GameState& g) { return g.JumpUp || g.JumpDown || g.Falling; }
+
+const Enemy& EnemyOf(const GameState& g, EnemyKind kind, int slot) {
+    return kind == EnemyKind::BotA ? g.BotA[static_cast<size_t>(slot)]
+                                   : g.BotB[static_cast<size_t>(slot)];
+}
+
+}  // namespace
+
+
+// Turns towards (x, z) and returns the remaining heading error. The dead band
+// of 0.6 of a turning step keeps the heading from flicking left and right.
+float Driver::Face(const GameState& g, float x, float z, Keys& k) const {
+    // The keys of a frame reach the movement one frame later (KeyDo sets the
+    // requests after the movement steps ran), so steer from where the alien
+    // will be once the requests already made have been carried out.
+    const float step = g.Tools.TimeScale(g.SpeedFactor * 0.07f);
+    const float heading = g.AlienAngle + (g.TurnRight ? step : 0.0f) - (g.TurnLeft ? step : 0.0f);
+    const float walk = g.WalkFwd ? g.Tools.TimeScale(g.SpeedFactor * 2.2f) : 0.0f;
+    const float ax = g.AlienX + walk * std::sin(g.AlienAngle);
+    const float az = g.AlienZ + walk * std::cos(g.AlienAngle);
+    const float want = std::atan2(x - ax, z - az);
+    float err = Wrap(want - heading);
+    // A point straight behind always turns right, or the sign of the error
+    // would flip with every step across the back.
+    if (std::fabs(err) > kPi - step) err = std::fabs(err);
+    if (err > step * 0.6f) k[engine::key::Right] = true;
+    else if (err < -step * 0.6f) k[engine::key::Left] = true;
+    return err;
+}
+
+void Driver::Track(const GameState& g) {
+    const float dt = g.Tools.TimeScale(1);
+    auto track = [dt](Seen& s, const Enemy& e) {
+        if (s.valid && dt > 0) {
+            s.vx = (e.X - s.X) / dt;
+            s.vz = (e.Z - s.Z) / dt;
+        }
+        s.X = e.X;
+        s.Z = e.Z;
+        s.valid = true;
+    };
+    for (int i = 0; i <= static_cast<int>(g.BotALast) && i < 7; ++i) track(seenA_[i], g.BotA[i]);
+    for (int i = 0; i <= static_cast<int>(g.BotBLast) && i < 7; ++i) track(seenB_[i], g.BotB[i]);
+}
+
+bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
+    const float walk = g.Tools.TimeScale(2.4f * 2.2f);  // one frame's walk
+    const float dx = s.x - g.AlienX, dz = s.z - g.AlienZ;
+    const float dist = std::sqrt(dx * dx + dz * dz);
+    switch (s.kind) {
+        case Kind::Goto:
+        case Kind::Exit: {
+            if (s.kind == Kind::Exit && g.LevelNo != startLevel_) return true;
+            if (s.kind == Kind::Goto && dist < 0.6f * walk + 1.5f && !InAir(g)) return true;
+            const float err = Face(g, s.x, s.z, k);
+            // Walk while roughly facing the point; turn on the spot otherwise.
+            if (std::fabs(err) < 0.45f && dist >= 0.6f * walk + 1.5f) k[engine::key::Up] = true;
+            if (s.kind == Kind::Exit && dist < 0.6f * walk + 1.5f) k[engine::key::Up] = false;
+            return false;
+        }
+        case Kind::Jump: {
+            if (!InAir(g) && g.AlienY >= s.y - 0.01f) return true;
+            const float err = Face(g, s.x, s.z, k);
+            if (std::fabs(err) < 0.2f || InAir(g)) k[engine::key::Up] = true;
+            // Take off at the tile's foot: walls block 42 from a tile's centre,
+            // so at 52 the alien is at the foot or already held against it.
+            if (!InAir(g) && std::fabs(err) < 0.1f && dist < 52) k[engine::key::Space] = true;
+            return false;
+        }
+        case Kind::Shoot: {
+            const Enemy& e = EnemyOf(g, s.enemy, s.slot);
+            if (!e.Active) return true;  // fallen and no longer dangerous
+            if (!(e.Zivot > 0)) return false;  // dying: wait for the fall to end
+            const Seen& seen = (s.enemy == EnemyKind::BotA ? seenA_ : seenB_)[static_cast<size_t>(s.slot)];
+            // Lead the target: where it will be when a shot fired now arrives.
+            float px = e.X, pz = e.Z;
+            for (int it = 0; it < 3; ++it) {
+                const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
+                const float t = d / kShotSpeed;
+                px = e.X + seen.vx * t;
+                pz = e.Z + seen.vz * t;
+            }
+            const float err = Face(g, px, pz, k);
+            const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
+            const float tolerance = std::atan2(9.0f, d);
+            if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
+            return false;
+        }
+        case Kind::Board: {
+            const ObjRec& a = g.ObjA[static_cast<size_t>(s.slot)];
+            const float bx = a.X - g.AlienX, bz = a.Z - g.AlienZ;
+            if (std::sqrt(bx * bx + bz * bz) < 0.6f * walk + 3.0f && !InAir(g)) return true;
+            const float err = Face(g, a.X, a.Z, k);
+            if (std::fabs(err) < 0.45f) k[engine::key::Up] = true;
+            return false;
+        }
+        case Kind::Turn: {
+            const float err = Face(g, s.x, s.z, k);
+            return std::fabs(err) < g.Tools.TimeScale(g.SpeedFactor * 0.07f);
+        }
+        case Kind::WaitGeyser: {
+            const ObjRec& gz = g.ObjGejzir[static_cast<size_t>(s.slot)];
+            return !gz.Erupting && gz.Timer < gz.Period * 0.3f;
+        }
+        case Kind::WaitPlatform: {
+            const ObjRec& a = g.ObjA[static_cast<size_t>(s.slot)];
+            const bool inside = a.Z >= s.z && a.Z <= s.y;
+            return inside && (s.x == 0 || (s.x > 0) == a.ZUp);
+        }
+    }
+    return false;
+}
+
+Keys Driver::Decide(const GameState& g) {
+    Keys k{};
+    ++frames_;
+    if (finished_ || Failed()) return k;
+    if (std::strcmp(g.Screen, "levelinfo") == 0) {
+        // The intermission takes Space only after 50 time units; from then on
+        // press it on every other frame until play begins.
+        infoTime_ += g.Tools.TimeScale(1);
+        if (infoTime_ > 49) {
+            toggle_ = !toggle_;
+            k[engine::key::Space] = toggle_;
+        }
+        return k;
+    }
+    if (std::strcmp(g.Screen, "play") != 0 || !g.LevelStarted) return k;
+    if (startLevel_ < 0) startLevel_ = g.LevelNo;
+    Track(g);
+    if (g.AlienDead) {
+        failure_ = "the alien died at step " + std::to_string(step_) + " (" + route_[step_].note + ")";
+        return k;
+    }
+    if (g.AlienY < -150) {
+        failure_ = "the alien fell out of the level at step " + std::to_string(step_) + " (" +
+                   route_[step_].note + ")";
+        return k;
+    }
+    if (g.ShotCooldown > lastCooldown_) ++shots_;
+    lastCooldown_ = g.ShotCooldown;
+    while (step_ < route_.size()) {
+        Keys sk{};
+        if (!DoStep(g, route_[step_], sk)) {
+            k = sk;
+            break;
+        }
+        ++step_;
+    }
+    if (step_ >= route_.size()) finished_ = true;
+    return k;
+}
+
+}  // namespace solver

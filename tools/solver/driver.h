@@ -1,0 +1,76 @@
+// A closed-loop driver for a headless game: each frame it looks at the game
+// state and decides which keys to hold in the next frame, working through a
+// route of steps (walk to a point, jump onto a tile, shoot an enemy, wait for a
+// geyser or a platform). Because it steers by the state, the same route works
+// at any frame time.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "engine/scancodes.h"
+
+namespace solver {
+
+enum class Kind {
+    Goto,         // walk to (x, z)
+    Jump,         // walk towards the tile at (x, z), jump, until standing at height y
+    Shoot,        // turn to and shoot enemy `slot` of `enemy` until it has stopped moving
+    WaitGeyser,   // stand until geyser `slot` is quiet and far from erupting
+    WaitPlatform, // stand until moving platform `slot` is between z and y (as Z bounds)
+    Board,        // walk onto the middle of moving platform `slot`, wherever it is
+    Turn,         // turn on the spot to face (x, z)
+    Exit,         // walk to (x, z) until the level number changes
+};
+
+enum class EnemyKind { BotA, BotB };
+
+struct Step {
+    Kind kind;
+    float x = 0, z = 0, y = 0;
+    EnemyKind enemy = EnemyKind::BotA;
+    int slot = 0;
+    const char* note = "";
+};
+
+using Keys = std::array<bool, engine::key::StateSize>;
+
+class Driver {
+public:
+    explicit Driver(std::vector<Step> route) : route_(std::move(route)) {}
+
+    // Called after every shown frame; returns the keys for the next frame.
+    Keys Decide(const GameState& g);
+
+    bool Finished() const { return finished_; }
+    bool Failed() const { return !failure_.empty(); }
+    const std::string& Failure() const { return failure_; }
+    size_t StepIndex() const { return step_; }
+    int ShotsFired() const { return shots_; }
+
+private:
+    float Face(const GameState& g, float x, float z, Keys& k) const;
+    bool DoStep(const GameState& g, const Step& s, Keys& k);
+    void Track(const GameState& g);
+
+    std::vector<Step> route_;
+    size_t step_ = 0;
+    bool finished_ = false;
+    std::string failure_;
+    int frames_ = 0;
+    bool toggle_ = false;
+    float infoTime_ = 0;
+    int16_t startLevel_ = -1;
+    int shots_ = 0;
+    float lastCooldown_ = 0;
+    // Enemy positions of the last frame, for leading the shots.
+    struct Seen {
+        float X = 0, Z = 0, vx = 0, vz = 0;
+        bool valid = false;
+    };
+    std::array<Seen, 7> seenA_{}, seenB_{};
+};
+
+}  // namespace solver
