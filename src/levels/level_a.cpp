@@ -23,10 +23,9 @@ struct TileRow {
 
 // The 87 tiles, in placement order (S0 is the start tile).
 constexpr TileRow kTiles[] = {
-    // The yard, Y 0: the start tile, the crate-lined west edge with the lava plate and
-    // its sign, and Bot A2's gallery across the north end (it roams z 260..340).
+    // The yard, Y 0: the start tile, the way north to the lava plate and its sign,
+    // and Bot A2's gallery across the north end (it roams z 260..340).
     {0, 0, 0, "Pstred", "level1", "white"},
-    {50, 0, 0, "Pstred", "level1", "white"},
     {0, 0, 50, "Pstred", "level1", "white"},
     {50, 0, 50, "Pstred", "level2", "white"},
     {0, 0, 100, "Pstred", "level1", "white"},
@@ -44,6 +43,7 @@ constexpr TileRow kTiles[] = {
     {100, 0, 250, "Pstred", "level1", "white"},
     {100, 0, 300, "Pstred", "level2", "white"},
     {150, 0, 300, "Pstred", "level1", "white"},
+    {150, 0, 250, "Pstred", "level2", "white"},
     // Two steps east, each a jump up 25.
     {200, 25, 300, "Pstred", "level3", "white"},
     {250, 50, 300, "Pstred", "level4", "red"},
@@ -147,12 +147,12 @@ struct BoxRow {
     int16_t x, y, z;
 };
 
-// Crates, stacked 45 apart: low by the start so the view ahead stays open, the
-// yard's west edge, the back of Bot A1's terrace, the ledges by the bonus
-// pillar, the stack that marks the exit and the tower beside the platform.
+// Crates, stacked 45 apart, none near the start so the view ahead stays open:
+// the backdrop behind the lava plate, the corner by the gallery, the back of
+// Bot A1's terrace, the ledges by the bonus pillar, the stack that marks the
+// exit and the tower beside the platform.
 constexpr BoxRow kBoxes[] = {
-    {0, 0, 50},
-    {0, 0, 100}, {0, 45, 100},
+    {150, 0, 250}, {150, 45, 250}, {150, 90, 250},
     {0, 0, 200}, {0, 45, 200}, {0, 90, 200},
     {0, 0, 250}, {0, 45, 250}, {0, 90, 250},
     {400, 20, 650}, {400, 65, 650},

@@ -61,7 +61,9 @@ TEST_F(CuciakTest, ShotWhileWakingItFinishesTheWakeAndOneCycleAndWalksThroughIts
         const Phase p = c().Flag1 ? Waking : c().Flag2 ? Cycle : c().Flag3 ? Death : Dead;
         if (seen.empty() || seen.back() != p) seen.push_back(p);
         if (p == Death) zBeforeDeathEnds = c().Z;
-        if (p == Cycle) EXPECT_LE(c().Frame, 31.0f + 0.4f * 2.4f * 1.1f);
+        if (p == Cycle) {
+            EXPECT_LE(c().Frame, 31.0f + 0.4f * 2.4f * 1.1f);
+        }
     }
     EXPECT_EQ(seen, (std::vector<Phase>{Waking, Cycle, Death, Dead}));
     EXPECT_GT(c().Frame, 68);

@@ -14,6 +14,7 @@ struct EnemyTest : ::testing::Test {
 
     void SetUp() override {
         StartPlay(g);
+        g.LanguageName = "english";  // the intermission pictures are per language
         AllModels(g);
         TexModMat(g);
     }

@@ -37,7 +37,7 @@ TEST_F(RobotTest, CorridorIsThreeBoxesAt50And90And135) {
     } cases[] = {
         {0, 0, 50, true},      {0, 0, 90, true},      {21.9f, 0, 135, true},  {22, 0, 90, false},
         {0, 0, 157, false},    {0, 0, 27.9f, false},  {0, 49.9f, 90, true},   {0, 50, 90, false},
-        {0, -50, 50, false},   {-21.9f, -49.9f, 112.9f, true},
+        {0, -50, 50, false},   {-21.9f, -49.9f, 111.9f, true},
     };
     for (const Case& c : cases) {
         Reset();

@@ -13,6 +13,7 @@ struct BuildersTest : ::testing::Test {
     GameState g = HeadlessGame();
     void SetUp() override {
         StartPlay(g);
+        g.LanguageName = "english";  // the intermission pictures are per language
         AllModels(g);
         LoadLevelAssets(g);
     }

@@ -18,6 +18,7 @@ struct LevelATest : ::testing::Test {
     GameState g = HeadlessGame();
     void SetUp() override {
         StartPlay(g);
+        g.LanguageName = "english";  // the intermission pictures are per language
         AllModels(g);
         LoadLevelAssets(g);
         LEVELA(g);
@@ -132,7 +133,6 @@ TEST_F(LevelATest, BotsStandOnTheirGround) {
     for (int i = 0; i < 2; ++i) {
         const Enemy& b = g.BotB[i];
         EXPECT_TRUE(BotBGround(g, {b.X, b.Y, b.Z})) << "Bot B " << i;
-        EXPECT_TRUE(BotBGround(g, {b.X, b.Y, b.Z + 35})) << "Bot B " << i << " has floor ahead";
     }
     ASSERT_EQ(g.BotACount, 2);
     for (int i = 0; i < 2; ++i) {

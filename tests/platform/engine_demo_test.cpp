@@ -62,8 +62,13 @@ std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
 // Runs the demo; returns its exit status and leaves its output in `output`.
 int RunDemo(const std::string& args, std::string& output) {
     const fs::path log = fs::current_path() / "engine-demo.log";
-    const std::string cmd = std::string("VELMORA_NO_MESSAGE_BOX=1 ") + Quote(VELMORA_ENGINE_DEMO) + " " + args +
-                            " > " + Quote(log) + " 2>&1";
+    // In the sanitizer build the demo's own leak check would report what the
+    // system's GL and D-Bus libraries keep until exit (this binary filters
+    // those, see leak_suppressions_test.cpp); its memory errors still count.
+    std::string asan = "detect_leaks=0";
+    if (const char* given = std::getenv("ASAN_OPTIONS")) asan = std::string(given) + ":" + asan;
+    const std::string cmd = "VELMORA_NO_MESSAGE_BOX=1 ASAN_OPTIONS='" + asan + "' " + Quote(VELMORA_ENGINE_DEMO) + " " +
+                            args + " > " + Quote(log) + " 2>&1";
     const int status = std::system(cmd.c_str());
     std::ifstream in(log);
     std::stringstream text;

@@ -9,9 +9,13 @@
 #include <filesystem>
 #include <memory>
 
+#include <SDL.h>
+
 #include "engine/gl/gl_renderer.h"
 #include "engine/gl/png_io.h"
 #include "engine/gl/scene_pass.h"
+
+void KeepGlDriverLoaded();  // leak_suppressions_test.cpp
 
 namespace {
 
@@ -28,6 +32,7 @@ GlRenderer* SharedRenderer() {
             w.windowed = true;
             w.vsync = false;
             renderer = std::make_unique<GlRenderer>(w);
+            KeepGlDriverLoaded();
         }
     }
     return renderer.get();
@@ -350,4 +355,30 @@ TEST(Renderer, ScreenshotWritesTheViewAsPng) {
     } catch (const Error& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent-folder/shot.png"), std::string::npos) << e.what();
     }
+}
+
+TEST(Renderer, WindowShowsTheViewWithBlackBars) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; ctest runs this binary under xvfb-run";
+    WindowOptions w;
+    w.windowed = true;
+    w.vsync = false;
+    GlRenderer windowed(w);
+    KeepGlDriverLoaded();
+    SDL_SetWindowSize(windowed.Window()->Handle(), 1000, 600);  // wider than 4:3
+    Scene s;
+    s.backColor = {255, 255, 255, 255};
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    for (int tries = 0; tries < 50 && width != 1000; ++tries) {
+        SDL_PumpEvents();
+        windowed.Present(s, 1 / 30.0f);
+        windowed.ReadWindow(rgba, width, height);
+    }
+    ASSERT_EQ(width, 1000) << "the window did not take its new size";
+    ASSERT_EQ(height, 600);
+    auto red = [&](int x, int y) { return rgba[(static_cast<size_t>(y) * width + x) * 4]; };
+    EXPECT_EQ(red(50, 300), 0) << "bar on the left";
+    EXPECT_EQ(red(950, 300), 0) << "bar on the right";
+    EXPECT_EQ(red(110, 300), 255) << "the view, 800 wide, in the middle";
+    EXPECT_EQ(red(890, 300), 255);
 }

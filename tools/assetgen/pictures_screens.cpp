@@ -145,11 +145,16 @@ Canvas Loading(TextRenderer& text, const Texts& t) {
 Canvas Story(TextRenderer& text, const Texts& t) {
     Canvas c = Landscape(111, false);
     c.Modulate([](int, int) { return 0.8f; });
-    AlienFigure(c, 700, 578, 90, false);
     text.DrawOutlined(c, Face::Bold, 44, 400, 36, t.storyTitle, palette::kGold, Rgb(60, 30, 10), 2, Align::Center);
     c.Line(220, 100, 580, 100, 2, Rgb(250, 210, 90, 150));
-    c.FillRoundRect(60, 118, 740, 520, 18, Col{0.02f, 0.03f, 0.08f, 0.55f}, 8);
-    Paragraphs(c, text, t.story, 90, 136, 620, 24, palette::kText, 18);
+    // a dark backing under the words, as tall as they need
+    const float px = 24, gap = 18, width = 620;
+    float textH = 0;
+    for (const std::string& p : t.story)
+        textH += text.Wrap(Face::Regular, px, p, width).size() * text.LineHeight(Face::Regular, px) * 1.12f + gap;
+    c.FillRoundRect(60, 118, 740, 136 + textH, 18, Col{0.02f, 0.03f, 0.08f, 0.55f}, 8);
+    Paragraphs(c, text, t.story, 90, 136, width, px, palette::kText, gap);
+    AlienFigure(c, 730, 584, 80, false);
     text.Draw(c, Face::Regular, 16, 400, 556, t.skipHint, palette::kTextDim, Align::Center);
     return c;
 }

@@ -147,7 +147,7 @@ void Run(EngineContext& ctx) {
 
     particles.CreateSystem("fountain");
     particles.SetParticleTexture("part");
-    particles.SetParticleSize(2.0f, 4.0f, true);
+    particles.SetParticleSize(0.6f, 1.2f, true);
     particles.SetParticleColors({255, 200, 60, 255}, {255, 90, 20, 255}, {120, 20, 10, 255}, {0, 0, 0, 0});
     particles.SetSystem87(6, 6, 0);
     particles.SetSystem93(14, 4, 0);

@@ -16,8 +16,9 @@ Step Shoot(EnemyKind kind, int slot, const char* note) { return {Kind::Shoot, 0,
 
 std::vector<Step> Level1() {
     return {
-        Go(50, 0, "step east off the start tile, clear of the crates"),
-        Go(50, 190, "north along the yard, past the lava plate"),
+        Go(0, 90, "north from the start tile"),
+        Go(50, 110, "aside, clear of the lava plate"),
+        Go(50, 190, "north along the yard"),
         Shoot(EnemyKind::BotA, 1, "Bot A2 patrolling the gallery"),
         Go(50, 300, "into the gallery"),
         Go(150, 300, "east to the foot of the climb"),
@@ -41,6 +42,7 @@ std::vector<Step> Level1() {
         Go(500, -35, "down onto the geyser terrace"),
         Go(500, -172, "south along the terrace"),
         Go(455, -172, "to the geyser's path"),
+        {Kind::Turn, 450, -290, 0, EnemyKind::BotA, 0, "face the geyser"},
         {Kind::WaitGeyser, 0, 0, 0, EnemyKind::BotA, 0, "wait for the geyser to rest"},
         Go(450, -290, "past the geyser"),
         Shoot(EnemyKind::BotB, 0, "Bot B1 in the south rows"),

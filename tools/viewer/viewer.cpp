@@ -3,6 +3,7 @@
 // above, with its axes and measurements; or a row of level pieces placed as
 // the game places them; or pictures composed on the 800 x 600 screen. Writes
 // the view as an 800 x 600 PNG. Runs with a hidden window (xvfb-run works).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -24,7 +25,7 @@ using namespace engine;
 
 const char* kUsage =
     "usage: velmora-view [--data DIR] [--scale S] [--no-axes] NAME FRAME OUT.png\n"
-    "       velmora-view [--data DIR] --scene tiles OUT.png\n"
+    "       velmora-view [--data DIR] --scene tiles|effects [--time SECONDS] OUT.png\n"
     "       velmora-view [--data DIR] --picture FILE[@X,Y[,FLAG]] ... OUT.png\n"
     "\n"
     "  NAME          a mesh (media/NAME.3ds) or model (media/NAME.md2); an\n"
@@ -33,8 +34,12 @@ const char* kUsage =
     "  --data DIR    the data folder (default: the folder of this program)\n"
     "  --scale S     also give the measurements at the game's scale S\n"
     "  --no-axes     leave out the axes (+X red, +Y green, +Z blue)\n"
+    "  --turn DEG    turn the mesh or model about Y first (a growing angle\n"
+    "                turns +Z towards +X), to see it from another side\n"
     "  --scene tiles a row of Pstred tiles 50 apart with a box, a sign and both\n"
     "                diamonds, placed as the game places them, and the alien\n"
+    "  --scene effects  a geyser, a volcano and shot sparks with the game's\n"
+    "                particle settings, after --time seconds (default 2)\n"
     "  --picture F   a picture of the data folder at X,Y (default 0,0) with the\n"
     "                2D layer's flag (default 0); repeat to lay pictures over\n"
     "                each other; may be given with NAME too\n";
@@ -47,7 +52,7 @@ struct PictureArg {
 
 struct Args {
     std::string data, name, out, scene;
-    float frame = 0, scale = 0;
+    float frame = 0, scale = 0, turn = 0, time = 2;
     bool axes = true;
     std::vector<PictureArg> pictures;
 };
@@ -91,7 +96,13 @@ Args Parse(int argc, char** argv) {
             a.axes = false;
         } else if (arg == "--scene") {
             a.scene = value("--scene");
-            if (a.scene != "tiles") Usage("unknown scene \"" + a.scene + "\" (the one scene is \"tiles\")");
+            if (a.scene != "tiles" && a.scene != "effects")
+                Usage("unknown scene \"" + a.scene + "\" (there are \"tiles\" and \"effects\")");
+        } else if (arg == "--turn") {
+            if (!ParseFloat(value("--turn"), a.turn)) Usage("--turn needs a number of degrees");
+        } else if (arg == "--time") {
+            if (!ParseFloat(value("--time"), a.time) || a.time < 0 || a.time > 60)
+                Usage("--time needs a number of seconds from 0 to 60");
         } else if (arg == "--picture") {
             const std::string v = value("--picture");
             PictureArg p;
@@ -191,7 +202,12 @@ public:
     void Run() {
         pipeline_.BeginFrame();
         pipeline_.SetBackColor({0, 0, 0, 255});
-        if (!args_.scene.empty()) Tiles();
+        int frames = 1;
+        if (args_.scene == "tiles") Tiles();
+        if (args_.scene == "effects") {
+            Effects();
+            frames = std::max(1, static_cast<int>(std::lround(args_.time * 30)));
+        }
         else if (!args_.name.empty()) Single();
         for (size_t i = 0; i < args_.pictures.size(); ++i) {
             const PictureArg& p = args_.pictures[i];
@@ -202,8 +218,14 @@ public:
             pictures_.LoadPicture(path, "view" + std::to_string(i), p.flag);
             pictures_.PlacePicture({p.x, p.y});
         }
-        if (!args_.name.empty() || !args_.scene.empty()) pipeline_.RenderScene();
-        pipeline_.ShowFrame();
+        // Frames of 1/30 s each, so particles have run for the time asked.
+        const std::vector<TextItem> text = ctx_->scene.text;
+        for (int i = 0; i < frames; ++i) {
+            pipeline_.BeginFrame();
+            ctx_->scene.text = text;
+            if (!args_.name.empty() || !args_.scene.empty()) pipeline_.RenderScene();
+            pipeline_.ShowFrame();
+        }
         renderer_->SaveScreenshot(args_.out);
     }
 
@@ -299,15 +321,21 @@ private:
         const Vec3 half{(b.hi.x - b.lo.x) / 2, (b.hi.y - b.lo.y) / 2, (b.hi.z - b.lo.z) / 2};
         const float radius = std::sqrt(half.x * half.x + half.y * half.y + half.z * half.z);
         const float s = radius > 1e-6f ? 100.0f / radius : 1.0f;
-        const Vec3 origin{-c.x * s, -c.y * s, -c.z * s};
+        Vec3 origin{-c.x * s, -c.y * s, -c.z * s};
+        // Turned about the centre of its box, so it stays in the frame.
+        const Mat3 turn = RotationY(args_.turn);
+        const Vec3 o = turn * origin;
         if (model) {
             md2_.SetModelScale({s, s, s});
-            md2_.SetModelPosition(origin);
+            md2_.SetModelRotation({0, args_.turn, 0});
+            md2_.SetModelPosition(o);
         } else {
             meshes_.SetScale({s, s, s});
-            meshes_.SetPosition(origin);
+            meshes_.SetRotation({0, args_.turn, 0});
+            meshes_.SetPosition(o);
         }
-        if (args_.axes) Axes(origin, 70.0f);
+        origin = o;
+        if (args_.axes) Axes(origin, RotationY(args_.turn), 70.0f);
         Frame({0, 0, 0}, 100.0f);
         pipeline_.SetBackColor({46, 52, 64, 255});
 
@@ -326,7 +354,7 @@ private:
         if (args_.axes) Text({12, 574}, "axes from the origin: +X red, +Y green, +Z blue", {200, 200, 200, 255});
     }
 
-    void Axes(const Vec3& at, float length) {
+    void Axes(const Vec3& at, const Mat3& orientation, float length) {
         const Color colors[3] = {{230, 40, 40, 255}, {40, 210, 40, 255}, {50, 90, 255, 255}};
         for (int axis = 0; axis < 3; ++axis) {
             const std::string mat = "axis" + std::to_string(axis);
@@ -335,6 +363,7 @@ private:
             bar.name = mat;
             bar.data = AxisBar(axis, length, 0.9f);
             bar.position = at;
+            bar.orientation = orientation;
             bar.material = materials_.Find(mat);
             bar.alive = true;
             ctx_->scene.meshes.push_back(bar);
@@ -414,9 +443,75 @@ private:
             md2_.SetModelRotation({0, 270, 0});
             md2_.SetFrame(0, 1, 6);
         }
-        Frame({0, 20, 0}, 165.0f);
+        Frame({0, 20, 0}, 135.0f);
         Text({12, 8}, "Pstred tiles 50 apart at y 0; sign, alien (scale 0.2), exit and bonus diamonds (0.37), box",
              {255, 255, 255, 255});
+    }
+
+    // The particle effects with the game's settings: a geyser erupting on a
+    // tile, a volcano's fire at its crater and the sparks of a shot's impact.
+    void Effects() {
+        for (const char* t : {"level1", "level3", "soptex", "part"}) Texture(t);
+        Material("white", {255, 255, 255, 120});
+        Material("red", {255, 70, 70, 255});
+        pipeline_.SetAmbientColor({0, 0, 0, 255});
+        pipeline_.SetFog({0, 0, 0, 255}, 1, 1, 0, 2000.0f, 0);
+        for (int i = 0; i < 5; ++i) {
+            Mesh("Pstred", "S" + std::to_string(i));
+            meshes_.SetPosition({-100.0f + 50.0f * i, 0, 0});
+            meshes_.SetMaterial("white");
+            meshes_.SetTexture(0, "level1");
+        }
+        ParticleService particles(*ctx_);
+        // AddGejzir(-50, 0, 0, "level3", "white", 255, 120, 0, period)
+        Mesh("gejzir", "Gejzirik5-5000");
+        meshes_.SetPosition({-50, 0, 0});
+        meshes_.SetMaterial("white");
+        meshes_.SetTexture(0, "level3");
+        particles.CreateSystem("gej0");
+        particles.SetParticleSize(1.0f, 2.0f, true);
+        particles.SetParticleTexture("part");
+        particles.SetParticleColors({255, 120, 0, 255}, {128, 60, 0, 255}, {0, 0, 0, 255}, {0, 0, 0, 255});
+        particles.SetSystem87(37, 37, 0);
+        particles.SetSystem93(18, 4, 0);
+        particles.SetEmitterPosition({0, 0, 0});
+        particles.MoveEmitter({-50, 0, 0});
+        particles.SetParticleMotion({0, 470, 0}, {0, 1200, 0}, {0, 0, 0});
+        particles.SetParticleCount(250);
+        // AddObj(150, -40, 450, 2, 2, 2, "soptex", "sopka", "red")
+        Mesh("sopka", "Sop150-40450");
+        meshes_.SetPosition({150, -40, 450});
+        meshes_.SetScale({2, 2, 2});
+        meshes_.SetMaterial("red");
+        meshes_.SetTexture(0, "soptex");
+        particles.CreateSystem("sopfire1");
+        particles.SetParticleTexture("part");
+        particles.EnableSystem(true);
+        particles.SetParticleSize(1.0f, 2.0f, true);
+        particles.SetParticleColors({255, 0, 0, 255}, {120, 120, 20, 255}, {0, 0, 0, 255}, {0, 0, 0, 0});
+        particles.SetSystem87(20, 20, 0);
+        particles.SetSystem93(4, 1, 0);
+        particles.SetEmitterPosition({150, -40 + 72, 450});
+        particles.SetSystem52(1.5f, 1.5f, 1.5f);
+        particles.SetParticleMotion({0, 78, 0}, {0, 500, 0}, {0, 0, 0});
+        particles.SetParticleCount(120);
+        // The shot-impact sparks, moved to a hit on the right.
+        particles.CreateSystem("parch");
+        particles.SetSystem30(2);
+        particles.SetParticleTexture("part");
+        particles.SetSystem97(10.0f);
+        particles.SetParticleSize(1.0f, 2.0f, true);
+        particles.SetParticleColors({0, 255, 0, 255}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0});
+        particles.EnableSystem(true);
+        particles.SetSystem87(5, 5, 0);
+        particles.SetParticleCount(250);
+        particles.SetEmitterPosition({0, 0, 0});
+        particles.MoveEmitter({100, 25, 0});
+        Frame({0, 50, 60}, 170.0f);
+        char line[120];
+        std::snprintf(line, sizeof line, "geyser (left), volcano fire (back), green shot sparks (right) after %g s",
+                      args_.time);
+        Text({12, 8}, line, {255, 255, 255, 255});
     }
 
     Args args_;

@@ -136,25 +136,43 @@ void GlRenderer::Present(const Scene& scene, float dtSeconds) {
     }
 
     if (!window_->Hidden()) {
-        int w = 0, h = 0;
-        window_->DrawableSize(w, h);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glViewport(0, 0, w, h);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        if (w > 0 && h > 0) {
-            // The largest 4:3 rectangle in the middle; black bars around it.
-            const double scale = std::min(w / static_cast<double>(kViewWidth), h / static_cast<double>(kViewHeight));
-            const int dw = static_cast<int>(std::lround(kViewWidth * scale));
-            const int dh = static_cast<int>(std::lround(kViewHeight * scale));
-            const int x0 = (w - dw) / 2, y0 = (h - dh) / 2;
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-            glBlitFramebuffer(0, 0, kViewWidth, kViewHeight, x0, y0, x0 + dw, y0 + dh, GL_COLOR_BUFFER_BIT,
-                              dw == kViewWidth && dh == kViewHeight ? GL_NEAREST : GL_LINEAR);
-        }
+        BlitToWindow();
         window_->Swap();
     }
     if (frames_ % kSweepEvery == 0) cache_->Sweep();
+}
+
+void GlRenderer::BlitToWindow() {
+    int w = 0, h = 0;
+    window_->DrawableSize(w, h);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (w <= 0 || h <= 0) return;
+    // The largest 4:3 rectangle in the middle; black bars around it.
+    const double scale = std::min(w / static_cast<double>(kViewWidth), h / static_cast<double>(kViewHeight));
+    const int dw = static_cast<int>(std::lround(kViewWidth * scale));
+    const int dh = static_cast<int>(std::lround(kViewHeight * scale));
+    const int x0 = (w - dw) / 2, y0 = (h - dh) / 2;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBlitFramebuffer(0, 0, kViewWidth, kViewHeight, x0, y0, x0 + dw, y0 + dh, GL_COLOR_BUFFER_BIT,
+                      dw == kViewWidth && dh == kViewHeight ? GL_NEAREST : GL_LINEAR);
+}
+
+void GlRenderer::ReadWindow(std::vector<uint8_t>& rgba, int& width, int& height) {
+    BlitToWindow();
+    window_->DrawableSize(width, height);
+    rgba.assign(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * 4, 0);
+    if (rgba.empty()) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    std::vector<uint8_t> bottomUp(rgba.size());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bottomUp.data() + static_cast<size_t>(height - 1 - y) * row, row, rgba.data() + y * row);
 }
 
 void GlRenderer::ReadFrame(std::vector<uint8_t>& rgba) const {

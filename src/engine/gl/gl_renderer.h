@@ -34,6 +34,9 @@ public:
     const std::shared_ptr<GlWindow>& Window() const { return window_; }
     // The frame last presented: 800 x 600 RGBA, top row first.
     void ReadFrame(std::vector<uint8_t>& rgba) const;
+    // The window as the last frame fills it, black bars included: RGBA,
+    // top row first, at the window's drawable size.
+    void ReadWindow(std::vector<uint8_t>& rgba, int& width, int& height);
     // How many rendered strings the text cache holds (it must stay bounded).
     size_t CachedStrings() const;
     // Live particles of a system, as the renderer simulates them.
@@ -42,6 +45,7 @@ public:
 
 private:
     void CreateTargets();
+    void BlitToWindow();
 
     std::shared_ptr<GlWindow> window_;
     std::unique_ptr<GpuCache> cache_;

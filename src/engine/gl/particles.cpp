@@ -173,7 +173,7 @@ void ParticlePass::Upload(const Scene& scene) {
         for (int k = 0; k < st.alive; ++k) {
             const Particle& p = st.particles[k];
             const float t = p.life > 0 ? p.age / p.life : 1.0f;
-            const float size = sys.sizeStart + (sys.sizeEnd - sys.sizeStart) * t;
+            const float size = (sys.sizeStart + (sys.sizeEnd - sys.sizeStart) * t) * kSpriteUnit;
             const glm::vec4 c = ColorAt(sys, t);
             float* f = &instances_[at * kFloatsPerSprite];
             f[0] = p.position.x;

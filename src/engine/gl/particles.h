@@ -12,6 +12,9 @@
 //    and speeds up by acceleration/10 per second;
 //  - its colour runs through the four colours at 0, 1/3, 2/3 and the end of its
 //    life, its size from sizeStart to sizeEnd, times sizeScale (x across, y up);
+//    sizes count in sprite units of kSpriteUnit world units, so the game's
+//    sizes of 1 to 2 are glows about as wide as the alien's head (in world
+//    units they would be specks of dust nobody sees);
 //  - particles stay where they were born when the emitter moves; a disabled
 //    system neither moves nor shows its particles; a re-created system
 //    (a new generation) starts empty.
@@ -30,6 +33,8 @@
 namespace engine {
 
 class GpuCache;
+
+constexpr float kSpriteUnit = 6.0f;  // world units per particle size unit
 
 class ParticlePass {
 public:

@@ -51,6 +51,7 @@ TextCache::~TextCache() {
     }
     if (!spareTextures_.empty()) glDeleteTextures(static_cast<GLsizei>(spareTextures_.size()), spareTextures_.data());
     TTF_Quit();
+    FcFini();
 }
 
 TextCache::Font& TextCache::FontFor(const std::string& face, float points) {

@@ -1,0 +1,94 @@
+// One frame of level 1 as the game runs it, with its four bots patrolling: the
+// level built by its own builder, the alien walking a circle in the start yard.
+// A second case times the enemy steps alone (the six walkers and touch tests).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "core/game_loop.h"
+#include "enemies/models.h"
+#include "enemies/walkers.h"
+#include "engine/scancodes.h"
+#include "frontend/screens.h"
+#include "levels/levels.h"
+#include "world/world_fixture.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// Every allocation is counted so the benchmark can show that a frame makes none.
+// note: GCC takes the replaced operators' malloc/free pairing for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+void BuildLevel1(GameState& g) {
+    StartPlay(g);
+    g.LanguageName = "english";
+    AllModels(g);
+    LoadLevelAssets(g);
+    LEVELA(g);
+    FinishLevel(g);
+    g.BotALast = g.BotACount - 1;
+    g.BotBLast = g.BotBCount - 1;
+    g.CuciakLast = g.CuciakCount - 1;
+    g.GolemLast = g.GolemCount - 1;
+    g.RobotLast = g.RobotCount - 1;
+    g.MagicLast = g.MagicCount - 1;
+    BitMapInt(g);
+    g.AlienX = 25;
+    g.AlienZ = 100;
+    HoldKey(g, engine::key::Up);
+    HoldKey(g, engine::key::Right);
+}
+
+void BM_Level1FrameStep(benchmark::State& state) {
+    GameState g = HeadlessGame();
+    BuildLevel1(g);
+    const long before = gAllocations;
+    for (auto _ : state) {
+        FrameStep(g);
+        g.Health = 100;
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(gAllocations - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Level1FrameStep);
+
+void BM_Level1EnemySteps(benchmark::State& state) {
+    GameState g = HeadlessGame();
+    BuildLevel1(g);
+    const long before = gAllocations;
+    for (auto _ : state) {
+        chodzaBotov1(g);
+        chodzaBotov2(g);
+        chodzaCuciakov(g);
+        chodzaGolemov(g);
+        ChodzaRobotov(g);
+        ChodzaMagicov(g);
+        ColBotA(g);
+        ColBotB(g);
+        ColCuciak(g);
+        ColGolem(g);
+        ColMagic(g);
+        g.AlienHit = false;
+        g.Health = 100;
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(gAllocations - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Level1EnemySteps);
+
+}  // namespace
