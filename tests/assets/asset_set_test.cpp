@@ -20,6 +20,8 @@
 #include "engine/formats/mesh3ds.h"
 #include "engine/formats/wav.h"
 
+#include <ostream>
+
 namespace {
 
 enum class Kind {
@@ -46,6 +48,9 @@ struct Asset {
     std::vector<Xy> shown;   // Picture, Keyed: places where it must lie on screen
     std::vector<Xy> hidden;  // places where it must lie wholly off screen
 };
+
+// Test listings show the game's path, not the record's bytes.
+void PrintTo(const Asset& a, std::ostream* os) { *os << a.path; }
 
 constexpr int kW = 800, kH = 600;
 

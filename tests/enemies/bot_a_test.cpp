@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "player/damage.h"
+
 namespace {
 
 struct BotATest : EnemyTest {
@@ -45,6 +47,10 @@ TEST_F(BotATest, OneHitPerUpdateEvenFromTwoBots) {
     EXPECT_TRUE(g.AlienHit);
     ColBotA(g);
     EXPECT_EQ(g.Health, 55) << "no second hit while the reaction runs";
+    // A Bot B touching in the same update adds nothing either.
+    AddBotB(g, 0, 0, 0, 0, 1.3f, 45, 100, 20);
+    SetLasts();
+    EXPECT_EQ(Damage(ColAlien), 45);
 }
 
 TEST_F(BotATest, TurnsWhileWalkingUntilTheProbeIsBackInside) {

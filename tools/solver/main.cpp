@@ -102,13 +102,13 @@ int main(int argc, char** argv) {
         if (driver.Finished() || driver.Failed()) throw engine::ProgramExit{driver.Failed() ? 1 : 0};
     });
 
-    int status = 0;
+    // The run ends by ProgramExit: from the listener once the driver has
+    // arrived or failed, or at --max-frames; the driver says which.
     try {
         StartOptions start;
         start.level = args.level;
         RunGame(g, start);
-    } catch (const engine::ProgramExit& e) {
-        status = e.status;
+    } catch (const engine::ProgramExit&) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velmora-solver: error: %s\n", e.what());
         return 1;
@@ -124,7 +124,6 @@ int main(int argc, char** argv) {
                      g.AlienZ, g.Health, lastFrame);
         return 1;
     }
-    (void)status;
     std::printf("level %d reached the exit at frame %d (dt %g): health %g, %d shots\n", args.level,
                 lastFrame, args.dt, g.Health, driver.ShotsFired());
     if (!args.out.empty()) {

@@ -19,16 +19,12 @@
 namespace engine {
 
 namespace {
-// Smoothed edges on graphics hardware. Software rasterisers (Mesa's llvmpipe
-// under xvfb) pay four times the work for it, so they draw without;
-// VELMORA_MSAA=N overrides either choice (0 turns it off).
+// Smoothed edges on graphics hardware, not on software rasterisers (Mesa's
+// llvmpipe under xvfb would pay four times the work); VELMORA_MSAA=N
+// overrides either choice (0 turns it off).
 int WantedSamples() {
     if (const char* env = std::getenv("VELMORA_MSAA")) return std::clamp(std::atoi(env), 0, 16);
-    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string name = renderer ? renderer : "";
-    for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
-        if (name.find(soft) != std::string::npos) return 0;
-    return 4;
+    return SoftwareRasterizer() ? 0 : 4;
 }
 constexpr uint64_t kSweepEvery = 600;  // frames between freeing unused GPU copies
 }  // namespace

@@ -10,6 +10,11 @@
 
 namespace engine {
 
+// True on Mesa's llvmpipe and other software rasterisers, where smoothing
+// (multisampling) and anisotropic filtering cost several times the frame and
+// the renderer goes without them.
+bool SoftwareRasterizer();
+
 // Compiles and links a program; throws engine::Error with the driver's log.
 GLuint BuildProgram(const char* name, const char* vertexSource, const char* fragmentSource);
 

@@ -2,6 +2,8 @@
 // worked out here (the file formats carry none we could trust).
 #include "engine/gl/gpu_cache.h"
 
+#include "engine/gl/gl_util.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -120,8 +122,10 @@ void GpuModel::BindFrames(int a, int b) const {
 }
 
 GpuCache::GpuCache() {
-    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+    // Sharp floors at a grazing view; a software rasteriser takes five times
+    // as long per frame with it, so it goes without.
+    if (!SoftwareRasterizer() && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                                  epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))) {
         GLfloat maxAniso = 1;
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAniso);
         anisotropy_ = std::min(8.0f, maxAniso);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "engine/gl/gl_util.h"
 
@@ -54,7 +55,9 @@ void main() {
     float fog = 1.0;
     if (uFog.z > 0.5) fog = clamp((uFog.y - distance(vWorld, uEye)) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
     if (uMode == 0) {
+#if CUTOUT
         if (t.a < 0.5) discard;
+#endif
         // Surfaces are lit from whichever side faces the camera, so open
         // shapes (sign boards, planes) and files wound either way look right.
         vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
@@ -67,7 +70,9 @@ void main() {
         float brightness = max(uColor.r, max(uColor.g, uColor.b));
         vec3 hue = brightness > 0.0 ? uColor.rgb / brightness : vec3(1.0);
         float a = t.a * uColor.a * brightness;
+#if CUTOUT
         if (a < 0.004) discard;
+#endif
         fragColor = vec4(mix(uFogColor, t.rgb * hue, fog), a);
     }
 }
@@ -112,73 +117,120 @@ Md2Pose PoseOf(const ModelInstance& m, int frameCount, float clock) {
 }
 
 ScenePass::ScenePass(GpuCache& cache) : cache_(cache) {
-    program_ = BuildProgram("mesh", kVertex, kFragment);
-    uModel_ = glGetUniformLocation(program_, "uModel");
-    uNormalMatrix_ = glGetUniformLocation(program_, "uNormalMatrix");
-    uViewProjection_ = glGetUniformLocation(program_, "uViewProjection");
-    uBlend_ = glGetUniformLocation(program_, "uBlend");
-    uTexture_ = glGetUniformLocation(program_, "uTexture");
-    uColor_ = glGetUniformLocation(program_, "uColor");
-    uMode_ = glGetUniformLocation(program_, "uMode");
-    uAmbient_ = glGetUniformLocation(program_, "uAmbient");
-    uKeyDir_ = glGetUniformLocation(program_, "uKeyDir");
-    uFillDir_ = glGetUniformLocation(program_, "uFillDir");
-    uEye_ = glGetUniformLocation(program_, "uEye");
-    uFogColor_ = glGetUniformLocation(program_, "uFogColor");
-    uFog_ = glGetUniformLocation(program_, "uFog");
+    Build(solid_, "mesh", false);
+    try {
+        Build(cutout_, "cut-out mesh", true);
+    } catch (...) {
+        glDeleteProgram(solid_.id);
+        throw;
+    }
+    opaque_.reserve(1024);
     blended_.reserve(256);
 }
 
-ScenePass::~ScenePass() { glDeleteProgram(program_); }
+ScenePass::~ScenePass() {
+    glDeleteProgram(solid_.id);
+    glDeleteProgram(cutout_.id);
+}
+
+void ScenePass::Build(Program& p, const char* name, bool cutout) {
+    // The variant is chosen by a line after the #version line.
+    std::string fragment = kFragment;
+    fragment.insert(fragment.find('\n') + 1, cutout ? "#define CUTOUT 1\n" : "#define CUTOUT 0\n");
+    p.id = BuildProgram(name, kVertex, fragment.c_str());
+    p.uModel = glGetUniformLocation(p.id, "uModel");
+    p.uNormalMatrix = glGetUniformLocation(p.id, "uNormalMatrix");
+    p.uViewProjection = glGetUniformLocation(p.id, "uViewProjection");
+    p.uBlend = glGetUniformLocation(p.id, "uBlend");
+    p.uTexture = glGetUniformLocation(p.id, "uTexture");
+    p.uColor = glGetUniformLocation(p.id, "uColor");
+    p.uMode = glGetUniformLocation(p.id, "uMode");
+    p.uAmbient = glGetUniformLocation(p.id, "uAmbient");
+    p.uKeyDir = glGetUniformLocation(p.id, "uKeyDir");
+    p.uFillDir = glGetUniformLocation(p.id, "uFillDir");
+    p.uEye = glGetUniformLocation(p.id, "uEye");
+    p.uFogColor = glGetUniformLocation(p.id, "uFogColor");
+    p.uFog = glGetUniformLocation(p.id, "uFog");
+}
+
+void ScenePass::SetFrameUniforms(const Program& p, const Scene& scene, const FrameView& view) {
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.uViewProjection, 1, GL_FALSE, &view.viewProjection[0][0]);
+    glUniform1i(p.uTexture, 0);
+    const Rgba amb = ToRgba(scene.ambient);
+    glUniform3f(p.uAmbient, kBaseAmbient + amb.r, kBaseAmbient + amb.g, kBaseAmbient + amb.b);
+    const glm::vec3 key = glm::normalize(glm::vec3(-0.35f, 1.0f, -0.45f));
+    const glm::vec3 fill = glm::normalize(glm::vec3(0.6f, 0.25f, 0.7f));
+    glUniform3f(p.uKeyDir, key.x, key.y, key.z);
+    glUniform3f(p.uFillDir, fill.x, fill.y, fill.z);
+    glUniform3f(p.uEye, view.eye.x, view.eye.y, view.eye.z);
+    const Rgba fogColor = ToRgba(scene.fog.color);
+    glUniform3f(p.uFogColor, fogColor.r, fogColor.g, fogColor.b);
+    glUniform3f(p.uFog, scene.fog.start, scene.fog.end, scene.fog.enabled ? 1.0f : 0.0f);
+}
+
+void ScenePass::Use(const Program& p) {
+    if (current_ == &p) return;
+    glUseProgram(p.id);
+    current_ = &p;
+}
 
 void ScenePass::SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale) {
     const glm::mat4 model = ModelMatrix(position, orientation, scale);
     const glm::mat3 normal = NormalMatrix(orientation, scale);
-    glUniformMatrix4fv(uModel_, 1, GL_FALSE, &model[0][0]);
-    glUniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, &normal[0][0]);
+    glUniformMatrix4fv(current_->uModel, 1, GL_FALSE, &model[0][0]);
+    glUniformMatrix3fv(current_->uNormalMatrix, 1, GL_FALSE, &normal[0][0]);
     // A mirroring transform turns the winding over.
     glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CW : GL_CCW);
 }
 
-void ScenePass::UseMaterial(const Scene& scene, int material, int texture, bool blended) {
+GLuint ScenePass::TextureOf(const Scene& scene, int texture, bool& seeThrough) {
+    seeThrough = false;
+    if (texture < 0 || static_cast<size_t>(texture) >= scene.textures.size()) return cache_.White();
+    const Texture& t = scene.textures[texture];
+    if (!t.alive || !t.image) return cache_.White();
+    seeThrough = (t.flag & 1) != 0;
+    return cache_.Texture(t.image, seeThrough);
+}
+
+void ScenePass::SetMaterial(const Scene& scene, int material, GLuint texture, bool blended) {
     Rgba c{1, 1, 1, 1};
     if (material >= 0 && static_cast<size_t>(material) < scene.materials.size() && scene.materials[material].alive)
         c = ToRgba(scene.materials[material].color);
-    glUniform4f(uColor_, c.r, c.g, c.b, c.a);
-    GLuint id = cache_.White();
-    if (texture >= 0 && static_cast<size_t>(texture) < scene.textures.size()) {
-        const Texture& t = scene.textures[texture];
-        if (t.alive && t.image) id = cache_.Texture(t.image, (t.flag & 1) != 0);
-    }
+    glUniform4f(current_->uColor, c.r, c.g, c.b, c.a);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glUniform1i(uMode_, blended ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform1i(current_->uMode, blended ? 1 : 0);
 }
 
-bool ScenePass::DrawMesh(const Scene& scene, const MeshInstance& m, const FrameView& view, bool blended) {
+bool ScenePass::Visible(const glm::vec3& localCenter, float radius, const Vec3& position, const Mat3& orientation,
+                        const Vec3& scale, const FrameView& view, glm::vec3& center) const {
+    center = glm::vec3(ModelMatrix(position, orientation, scale) * glm::vec4(localCenter, 1));
+    const float s = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    return view.SphereVisible(center, radius * s);
+}
+
+void ScenePass::DrawMesh(const Scene& scene, const MeshInstance& m, bool blended) {
     const GpuMesh& g = cache_.Mesh(m.data);
-    if (g.vertexCount == 0) return false;
-    const glm::vec3 center = glm::vec3(ModelMatrix(m.position, m.orientation, m.scale) * glm::vec4(ToGlm(g.center), 1));
-    const float s = std::max({std::fabs(m.scale.x), std::fabs(m.scale.y), std::fabs(m.scale.z)});
-    if (!view.SphereVisible(center, g.radius * s)) return false;
+    bool seeThrough = false;
+    const GLuint texture = TextureOf(scene, m.texture, seeThrough);
+    Use(blended || seeThrough ? cutout_ : solid_);
     SetTransform(m.position, m.orientation, m.scale);
-    UseMaterial(scene, m.material, m.texture, blended);
-    glUniform1f(uBlend_, 0.0f);
+    SetMaterial(scene, m.material, texture, blended);
+    glUniform1f(current_->uBlend, 0.0f);
     glBindVertexArray(g.vao);
     glDrawArrays(GL_TRIANGLES, 0, g.vertexCount);
-    return true;
 }
 
-void ScenePass::DrawModel(const Scene& scene, const ModelInstance& m, const FrameView& view, float clock) {
+void ScenePass::DrawModel(const Scene& scene, const ModelInstance& m, float clock) {
     const GpuModel& g = cache_.Model(m.data);
-    if (g.vertexCount == 0) return;
-    const glm::vec3 center = glm::vec3(ModelMatrix(m.position, m.orientation, m.scale) * glm::vec4(ToGlm(g.center), 1));
-    const float s = std::max({std::fabs(m.scale.x), std::fabs(m.scale.y), std::fabs(m.scale.z)});
-    if (!view.SphereVisible(center, g.radius * s)) return;
     const Md2Pose pose = PoseOf(m, g.frameCount, clock);
+    bool seeThrough = false;
+    const GLuint texture = TextureOf(scene, m.texture, seeThrough);
+    Use(seeThrough ? cutout_ : solid_);
     SetTransform(m.position, m.orientation, m.scale);
-    UseMaterial(scene, -1, m.texture, false);
-    glUniform1f(uBlend_, pose.t);
+    SetMaterial(scene, -1, texture, false);
+    glUniform1f(current_->uBlend, pose.t);
     glBindVertexArray(g.vao);
     g.BindFrames(pose.a, pose.b);
     glDrawArrays(GL_TRIANGLES, 0, g.vertexCount);
@@ -193,78 +245,78 @@ void ScenePass::Draw(const Scene& scene, const FrameView& view, ParticlePass& pa
     // counter-clockwise, which the lighting uses to tell the sides apart).
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    SetFrameUniforms(cutout_, scene, view);
+    SetFrameUniforms(solid_, scene, view);
+    current_ = &solid_;
 
-    glUseProgram(program_);
-    glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, &view.viewProjection[0][0]);
-    glUniform1i(uTexture_, 0);
-    const Rgba amb = ToRgba(scene.ambient);
-    glUniform3f(uAmbient_, kBaseAmbient + amb.r, kBaseAmbient + amb.g, kBaseAmbient + amb.b);
-    const glm::vec3 key = glm::normalize(glm::vec3(-0.35f, 1.0f, -0.45f));
-    const glm::vec3 fill = glm::normalize(glm::vec3(0.6f, 0.25f, 0.7f));
-    glUniform3f(uKeyDir_, key.x, key.y, key.z);
-    glUniform3f(uFillDir_, fill.x, fill.y, fill.z);
-    glUniform3f(uEye_, view.eye.x, view.eye.y, view.eye.z);
-    const Rgba fogColor = ToRgba(scene.fog.color);
-    glUniform3f(uFogColor_, fogColor.r, fogColor.g, fogColor.b);
-    glUniform3f(uFog_, scene.fog.start, scene.fog.end, scene.fog.enabled ? 1.0f : 0.0f);
-
+    // What is in view, opaque things nearest first (hidden surfaces then
+    // fail the depth test before they are shaded), blended ones set aside.
+    opaque_.clear();
     blended_.clear();
+    glm::vec3 center;
     for (size_t i = 0; i < scene.meshes.size(); ++i) {
         const MeshInstance& m = scene.meshes[i];
         if (!m.alive || !m.data) continue;
-        if (m.blended) {
-            const glm::vec3 d = ToGlm(m.position) - view.eye;
-            blended_.push_back({glm::dot(d, d), false, i});
+        const GpuMesh& g = cache_.Mesh(m.data);
+        if (g.vertexCount == 0 ||
+            !Visible(ToGlm(g.center), g.radius, m.position, m.orientation, m.scale, view, center))
             continue;
-        }
-        DrawMesh(scene, m, view, false);
+        const glm::vec3 d = center - view.eye;
+        (m.blended ? blended_ : opaque_).push_back({glm::dot(d, d), false, false, i});
     }
-    for (const ModelInstance& m : scene.models)
-        if (m.alive && m.data) DrawModel(scene, m, view, clock);
+    for (size_t i = 0; i < scene.models.size(); ++i) {
+        const ModelInstance& m = scene.models[i];
+        if (!m.alive || !m.data) continue;
+        const GpuModel& g = cache_.Model(m.data);
+        if (g.vertexCount == 0 ||
+            !Visible(ToGlm(g.center), g.radius, m.position, m.orientation, m.scale, view, center))
+            continue;
+        const glm::vec3 d = center - view.eye;
+        opaque_.push_back({glm::dot(d, d), false, true, i});
+    }
+    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.distance2 < b.distance2; });
+    for (const Item& it : opaque_) {
+        if (it.model) DrawModel(scene, scene.models[it.index], clock);
+        else DrawMesh(scene, scene.meshes[it.index], false);
+    }
 
     particles.Upload(scene);
     for (size_t i = 0; i < scene.particles.size(); ++i) {
         if (!particles.Visible(i)) continue;
         const glm::vec3 d = particles.Center(i) - view.eye;
-        blended_.push_back({glm::dot(d, d), true, i});
+        blended_.push_back({glm::dot(d, d), true, false, i});
     }
-    if (blended_.empty()) return;
-    std::sort(blended_.begin(), blended_.end(),
-              [](const Blended& a, const Blended& b) { return a.distance2 > b.distance2; });
-
-    // Back to front; the depth buffer still hides them behind opaque things.
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    bool inParticles = false;
-    bool programBound = true;
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (const Blended& b : blended_) {
-        if (b.particle) {
-            if (!inParticles) {
-                particles.Begin(view, scene.fog);
-                inParticles = true;
-                programBound = false;
+    if (!blended_.empty()) {
+        std::sort(blended_.begin(), blended_.end(),
+                  [](const Item& a, const Item& b) { return a.distance2 > b.distance2; });
+        // Back to front; the depth buffer still hides them behind opaque things.
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        bool inParticles = false;
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        for (const Item& it : blended_) {
+            if (it.particle) {
+                if (!inParticles) {
+                    particles.Begin(view, scene.fog);
+                    inParticles = true;
+                    current_ = nullptr;
+                }
+                const ParticleSystem& sys = scene.particles[it.index];
+                bool seeThrough = false;
+                particles.DrawSystem(it.index, TextureOf(scene, sys.texture, seeThrough));
+            } else {
+                if (inParticles) {
+                    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                    inParticles = false;
+                }
+                DrawMesh(scene, scene.meshes[it.index], true);
             }
-            const ParticleSystem& sys = scene.particles[b.index];
-            GLuint tex = cache_.White();
-            if (sys.texture >= 0 && static_cast<size_t>(sys.texture) < scene.textures.size()) {
-                const Texture& t = scene.textures[sys.texture];
-                if (t.alive && t.image) tex = cache_.Texture(t.image, (t.flag & 1) != 0);
-            }
-            particles.DrawSystem(b.index, tex);
-        } else {
-            if (!programBound) {
-                glUseProgram(program_);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-                programBound = true;
-                inParticles = false;
-            }
-            DrawMesh(scene, scene.meshes[b.index], view, true);
         }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
+    current_ = nullptr;
 }
 
 }  // namespace engine

@@ -34,23 +34,36 @@ public:
     void Draw(const Scene& scene, const FrameView& view, ParticlePass& particles, float clock);
 
 private:
-    struct Blended {
+    struct Item {
         float distance2;
-        bool particle;
+        bool particle;  // blended list: a particle system, else a mesh
+        bool model;     // opaque list: an MD2 model, else a mesh
         size_t index;
     };
+    // One shader program; the cut-out variant discards see-through texels
+    // (which costs the early depth test, so surfaces without any use the other).
+    struct Program {
+        GLuint id = 0;
+        GLint uModel = -1, uNormalMatrix = -1, uViewProjection = -1, uBlend = -1, uTexture = -1, uColor = -1,
+              uMode = -1, uAmbient = -1, uKeyDir = -1, uFillDir = -1, uEye = -1, uFogColor = -1, uFog = -1;
+    };
 
-    void UseMaterial(const Scene& scene, int material, int texture, bool blended);
-    bool DrawMesh(const Scene& scene, const MeshInstance& m, const FrameView& view, bool blended);
-    void DrawModel(const Scene& scene, const ModelInstance& m, const FrameView& view, float clock);
+    void Build(Program& p, const char* name, bool cutout);
+    void SetFrameUniforms(const Program& p, const Scene& scene, const FrameView& view);
+    void Use(const Program& p);
+    // The texture of an instance and whether it has see-through texels.
+    GLuint TextureOf(const Scene& scene, int texture, bool& seeThrough);
+    void SetMaterial(const Scene& scene, int material, GLuint texture, bool blended);
+    bool Visible(const glm::vec3& localCenter, float radius, const Vec3& position, const Mat3& orientation,
+                 const Vec3& scale, const FrameView& view, glm::vec3& center) const;
+    void DrawMesh(const Scene& scene, const MeshInstance& m, bool blended);
+    void DrawModel(const Scene& scene, const ModelInstance& m, float clock);
     void SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale);
 
     GpuCache& cache_;
-    GLuint program_ = 0;
-    GLint uModel_ = -1, uNormalMatrix_ = -1, uViewProjection_ = -1, uBlend_ = -1, uTexture_ = -1,
-          uColor_ = -1, uMode_ = -1, uAmbient_ = -1, uKeyDir_ = -1, uFillDir_ = -1, uEye_ = -1,
-          uFogColor_ = -1, uFog_ = -1;
-    std::vector<Blended> blended_;
+    Program solid_, cutout_;
+    const Program* current_ = nullptr;
+    std::vector<Item> opaque_, blended_;
 };
 
 // The frame of an MD2 instance this frame: frames `a` and `b` blended by `t`.
