@@ -18,6 +18,9 @@
 
 namespace {
 
+// The game window's title: the game, its maker and the maker's web address.
+constexpr const char* kWindowTitle = "Velmora (Dravik Game 2003) https://velmora.example.org";
+
 int ReportError(const char* what, engine::Renderer* renderer) {
     std::fprintf(stderr, "velmora: error: %s\n", what);
     if (renderer && renderer->HasWindow()) renderer->ShowMessage("Velmora", what);
@@ -30,6 +33,7 @@ int Run(CommandLine cl) {
         // setup.txt is read before the display opens, so a missing one is
         // reported without a window flashing up.
         cl.start.mouseDivisor = ReadSetup(engine::DataFolder(cl.engine.dataFolder), std::cerr);
+        cl.engine.windowTitle = kWindowTitle;
         ctx = cl.engine.headless ? engine::MakeHeadlessContext(cl.engine)
                                  : engine::MakePlatformContext(cl.engine);
     } catch (const engine::UsageError& e) {

@@ -49,6 +49,8 @@ public:
     virtual void Stop(int slot) = 0;
     virtual void Update(int slot, const SoundSlot& sound) = 0;  // gain, pitch, looping
     virtual void Release(int slot) = 0;
+    // True once a sound started without looping has played to its end.
+    virtual bool Finished(int slot) const { (void)slot; return false; }
 };
 
 class Clock {

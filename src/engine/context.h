@@ -26,6 +26,7 @@ struct EngineOptions {
     std::vector<std::pair<int, std::string>> screenshots;  // frame, PNG path
     std::string inputFile;    // replay to read input from
     std::string recordFile;   // replay to write
+    std::string windowTitle = "Velmora";
 };
 
 // Called at every ShowFrame with the number of the frame just shown.

@@ -317,11 +317,15 @@ int MD2Service::Count() const { return LiveCount(ctx_->scene.models); }
 // ------------------------------------------------------------------ Sound
 
 namespace {
+// The current sound, or null when the current index names none. A one-shot
+// that has played to its end stops counting as playing here.
 SoundSlot* CurrentSound(EngineContext& ctx) {
     auto& sounds = ctx.scene.sounds;
     const int i = ctx.currentSound;
     if (i < 0 || i >= static_cast<int>(sounds.size()) || !sounds[i].alive) return nullptr;
-    return &sounds[i];
+    SoundSlot& s = sounds[i];
+    if (s.playing && !s.looping && ctx.sound().Finished(i)) s.playing = false;
+    return &s;
 }
 }  // namespace
 

@@ -253,7 +253,8 @@ public:
     int Find(std::string_view name) const;
     void SetParticleTexture(std::string_view name);
     void SetParticleCount(int n);                           // particles alive at most
-    void SetParticleSize(float start, float end, bool grow);  // world units
+    // Sprite size at birth and death; one size unit is drawn 6 world units wide.
+    void SetParticleSize(float start, float end, bool grow);
     void SetParticleColors(Color birth, Color c2, Color c3, Color death);
     // Initial velocity between `low` and `high`, and an acceleration, in tenths
     // of a unit per second (470 means 47 units per second).

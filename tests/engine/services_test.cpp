@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/headless/headless.h"
+#include "engine/headless/null_backends.h"
 #include "engine/services.h"
 #include "support/fixture_files.h"
 
@@ -135,6 +136,44 @@ TEST_F(EngineServices, SoundSlotsStayStableAndFullRemovalEmptiesTheList) {
     }
     EXPECT_EQ(s.Sound.GetSoundCount(), 0);
     EXPECT_EQ(s.Sound.Find("au"), -1);
+}
+
+// A device that counts starts and lets the test end a one-shot.
+class CountingDevice : public engine::SoundDevice {
+public:
+    void Play(int, const engine::SoundSlot&, bool) override { ++starts; }
+    void Stop(int) override {}
+    void Update(int, const engine::SoundSlot&) override {}
+    void Release(int) override {}
+    bool Finished(int) const override { return ended; }
+    int starts = 0;
+    bool ended = false;
+};
+
+TEST_F(EngineServices, PlayingAgainStartsOnlyWhenNotPlaying) {
+    auto device = std::make_unique<CountingDevice>();
+    CountingDevice& dev = *device;
+    engine::EngineOptions options;
+    options.dataFolder = data.Path();
+    engine::EngineContext ctx(options, nullptr, std::move(device), std::make_unique<engine::HeldInput>(),
+                              std::make_unique<engine::FixedClock>(1));
+    engine::SoundService sound(ctx);
+    sound.LoadSound("ufo", "\\sounds\\au.wav");
+
+    sound.PlaySound(false, false);
+    sound.PlaySound(false, false);
+    EXPECT_EQ(dev.starts, 1) << "a sound still playing goes on";
+    sound.PlaySound(false, true);
+    EXPECT_EQ(dev.starts, 2) << "restart plays it from the start";
+    dev.ended = true;
+    EXPECT_FALSE(sound.IsPlaying()) << "a one-shot that ran to its end";
+    sound.PlaySound(false, false);
+    EXPECT_EQ(dev.starts, 3) << "a finished one-shot plays again";
+    dev.ended = false;
+
+    sound.PlaySound(true, false);  // a loop never finishes by itself
+    sound.PlaySound(true, false);
+    EXPECT_EQ(dev.starts, 3);
 }
 
 TEST_F(EngineServices, TimeScaleIsValueTimesLastFrameInTimeUnits) {

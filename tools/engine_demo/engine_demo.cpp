@@ -42,17 +42,9 @@ constexpr Vec2 kTextPosition{24, 556};
     std::exit(2);
 }
 
-std::string ProgramFolder() {
-    char buf[4096];
-    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    const std::string self = n > 0 ? std::string(buf, static_cast<size_t>(n)) : ".";
-    const size_t slash = self.rfind('/');
-    return slash == std::string::npos ? "." : self.substr(0, slash);
-}
-
 EngineOptions Parse(int argc, char** argv) {
     EngineOptions o;
-    o.dataFolder = ProgramFolder();
+    o.dataFolder = VELMORA_DEFAULT_DATA;
     o.headless = false;
     o.windowed = true;
     bool framesGiven = false;

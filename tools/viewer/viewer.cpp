@@ -31,7 +31,7 @@ const char* kUsage =
     "  NAME          a mesh (media/NAME.3ds) or model (media/NAME.md2); an\n"
     "                extension picks one when both exist\n"
     "  FRAME         the model's frame, fractions interpolated (ignored for meshes)\n"
-    "  --data DIR    the data folder (default: the folder of this program)\n"
+    "  --data DIR    the data folder (default: the one this build generates)\n"
     "  --scale S     also give the measurements at the game's scale S\n"
     "  --no-axes     leave out the axes (+X red, +Y green, +Z blue)\n"
     "  --turn DEG    turn the mesh or model about Y first (a growing angle\n"
@@ -66,14 +66,6 @@ bool ParseFloat(const std::string& s, float& out) {
     char* end = nullptr;
     out = std::strtof(s.c_str(), &end);
     return !s.empty() && *end == '\0' && std::isfinite(out);
-}
-
-std::string ProgramFolder(const char* argv0) {
-    char buf[4096];
-    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    std::string self = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string(argv0);
-    const size_t slash = self.rfind('/');
-    return slash == std::string::npos ? "." : self.substr(0, slash);
 }
 
 Args Parse(int argc, char** argv) {
@@ -136,7 +128,7 @@ Args Parse(int argc, char** argv) {
         if (!ParseFloat(positional[1], a.frame)) Usage("FRAME must be a number, not \"" + positional[1] + "\"");
         a.out = positional[2];
     }
-    if (a.data.empty()) a.data = ProgramFolder(argv[0]);
+    if (a.data.empty()) a.data = VELMORA_DEFAULT_DATA;
     return a;
 }
 

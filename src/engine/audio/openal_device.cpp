@@ -56,6 +56,13 @@ public:
         if (fromStart || state != AL_PLAYING) alSourcePlay(v->source);
     }
 
+    bool Finished(int slot) const override {
+        if (slot < 0 || static_cast<size_t>(slot) >= voices_.size() || !voices_[slot].source) return false;
+        ALint state = 0;
+        alGetSourcei(voices_[slot].source, AL_SOURCE_STATE, &state);
+        return state == AL_STOPPED;
+    }
+
     void Stop(int slot) override {
         if (Voice* v = Existing(slot)) alSourceStop(v->source);
     }

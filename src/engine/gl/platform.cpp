@@ -20,6 +20,7 @@ std::unique_ptr<EngineContext> MakePlatformContext(EngineOptions options) {
     if (!options.inputFile.empty()) replay = MakeReplayInput(options.inputFile);
 
     WindowOptions window;
+    window.title = options.windowTitle;
     window.windowed = options.windowed;
     window.vsync = options.vsync;
     auto renderer = std::make_unique<GlRenderer>(window);
