@@ -75,6 +75,8 @@ DataFolder::DataFolder(std::string root) : root_(std::move(root)) {
 }
 
 std::string DataFolder::TryResolve(std::string_view gamePath) const {
+    const std::string key(gamePath);
+    if (auto it = resolved_.find(key); it != resolved_.end()) return it->second;
     const std::vector<std::string> parts = Components(gamePath);
     if (parts.empty()) return {};
     std::string path = root_;
@@ -84,7 +86,9 @@ std::string DataFolder::TryResolve(std::string_view gamePath) const {
         if (entry.empty()) return {};
         path += "/" + entry;
     }
-    return IsDirectory(path) ? std::string() : path;
+    if (IsDirectory(path)) return {};
+    resolved_.emplace(key, path);
+    return path;
 }
 
 std::string DataFolder::Resolve(std::string_view gamePath) const {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace engine {
 
@@ -26,6 +27,9 @@ public:
 
 private:
     std::string root_;
+    // Game paths already resolved: the 151 shot meshes and every tile ask for
+    // the same few files, and a lookup walks the folders on disk.
+    mutable std::unordered_map<std::string, std::string> resolved_;
 };
 
 }  // namespace engine
