@@ -161,8 +161,8 @@ void AddGolem(GameState& g, float X, float Y, float Z, float TY, float X1, float
     // A restart re-places golems whose dust mesh and material already exist.
     if (!g.Restarting) {
         const std::string mat = Slot("prachmat", n);
+        // The new material is the current one: the dust starts black (unseen).
         g.MaterialLib.CreateMaterial(mat, g.Helper.Color(255, 255, 255, 255));
-        g.MaterialLib.SelectMaterial(mat);
         g.MaterialLib.SetMaterialColor(g.Helper.Color(0, 0, 0, 255));
         Load3ds(g, g.Folder + "\\media\\luc.3Ds", mesh);
         g.MeshBuilder.SetTexture(0, "prachtex");

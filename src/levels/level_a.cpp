@@ -43,7 +43,8 @@ constexpr TileRow kTiles[] = {
     {100, 0, 250, "Pstred", "level1", "white"},
     {100, 0, 300, "Pstred", "level2", "white"},
     {150, 0, 300, "Pstred", "level1", "white"},
-    {150, 0, 250, "Pstred", "level2", "white"},
+    // The crate tower's footing, alone beyond the gallery in the north-west.
+    {0, 0, 550, "Pstred", "level2", "white"},
     // Two steps east, each a jump up 25.
     {200, 25, 300, "Pstred", "level3", "white"},
     {250, 50, 300, "Pstred", "level4", "red"},
@@ -148,11 +149,11 @@ struct BoxRow {
 };
 
 // Crates, stacked 45 apart, none near the start so the view ahead stays open:
-// the backdrop behind the lava plate, the corner by the gallery, the back of
-// Bot A1's terrace, the ledges by the bonus pillar, the stack that marks the
-// exit and the tower beside the platform.
+// the tower that stands out beyond the gallery, the corner by the gallery, the
+// back of Bot A1's terrace, the ledges by the bonus pillar, the stack that marks
+// the exit and the tower beside the platform.
 constexpr BoxRow kBoxes[] = {
-    {150, 0, 250}, {150, 45, 250}, {150, 90, 250},
+    {0, 0, 550}, {0, 45, 550}, {0, 90, 550},
     {0, 0, 200}, {0, 45, 200}, {0, 90, 200},
     {0, 0, 250}, {0, 45, 250}, {0, 90, 250},
     {400, 20, 650}, {400, 65, 650},

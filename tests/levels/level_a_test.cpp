@@ -63,8 +63,12 @@ TEST_F(LevelATest, CountsAndExtent) {
     EXPECT_EQ(hi[1], 90);
     EXPECT_EQ(lo[2], -675);
     EXPECT_EQ(hi[2], 650);
-    // The scenery: nine rocks (one of them the sample row), two volcanoes, three
-    // signs of two meshes each.
+    // Fixed rows of level 1: the crate at (0, 0, 550), the rock at (256, -45,
+    // -100), the two volcanoes and the first geyser after the 87 tiles.
+    bool crate = false;
+    for (int k = 0; k <= g.LastBox; ++k)
+        crate |= g.ObjBox[k].X == 0 && g.ObjBox[k].Y == 0 && g.ObjBox[k].Z == 550;
+    EXPECT_TRUE(crate) << "no crate at (0, 0, 550)";
     EXPECT_GE(g.MeshBuilder.Find("rock256-45-100"), 0);
     EXPECT_GE(g.MeshBuilder.Find("Sop-200-70-200"), 0);
     EXPECT_GE(g.MeshBuilder.Find("Sop654-70-720"), 0);
