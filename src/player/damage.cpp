@@ -25,6 +25,9 @@ void ColAlien(GameState& g) {
         g.AlienHit = true;
         g.Health -= 40;
     }
+    // note: a killing hit on the ground ends its hit reaction in this same update
+    // (the pose passes 150 at once), which puts HitFrame back to 140, so the
+    // death pose then plays on from 140 rather than 150.
     if (g.Health <= 0 && !g.AlienDead) {
         g.AlienDead = true;
         g.AlienDying = true;

@@ -52,14 +52,16 @@ void WalkRequests(GameState& g) {
         g.WalkAnim = false;
         const bool released = (g.UpBefore && !g.UpNow) || (g.DownBefore && !g.DownNow);
         if (released && noJump && !g.Landing) {
-            // The walk-stop runs back to the start of the cycle from its first
-            // half, on to its end from the second.
+            // note: the walk-stop runs back to the start of the cycle from frame
+            // 72 or less, on to its end from above 72.
             if (g.AlienFrame <= 72) g.WalkStopBack = true;
             else g.WalkStopFwd = true;
         }
     }
 }
 
+// note: whichever branch runs, the pitch of every sound is written again in
+// every frame.
 void SlowMotion(GameState& g, bool wanted) {
     const int count = g.Sound.GetSoundCount();
     if (wanted && g.SlowMo > 0) {
@@ -98,7 +100,7 @@ void Walk(GameState& g, bool requested, float direction) {
 }  // namespace
 
 void KeyDo(GameState& g) {
-    // Mouse turning is a per-frame step, not scaled by the frame time.
+    // note: mouse turning is a per-frame step, not scaled by the frame time.
     const engine::MouseRecord mouse = g.Control.ReadMouse(true);
     if (g.Health > 0) {
         if (g.MouseDivisor == 0) throw engine::Error("the mouse turning divisor is 0 (setup.txt)");
@@ -115,7 +117,8 @@ void KeyDo(GameState& g) {
     g.TurnLeft = g.Control.KeyDown(key::Left);
 
     if ((g.Control.KeyDown(key::Space) || mouse.button[1] != 0) && !AnyJump(g)) {
-        // A moving platform gives the higher take-off lift; the lift is one frame's.
+        // A moving platform gives the higher take-off lift. note: the lift is
+        // one frame's worth, so it depends on the frame time.
         const bool onPlatform = ColiseA(g);
         const float lift = onPlatform ? g.Tools.TimeScale(g.SpeedFactor * 4.1f)
                                       : g.Tools.TimeScale(g.SpeedFactor * 2.9f);

@@ -23,7 +23,9 @@ void Land(GameState& g) {
 void Skok1(GameState& g) {
     if (!g.JumpUp) return;
     g.AlienY += g.Tools.TimeScale(g.SpeedFactor * 4) * std::cos(g.JumpPhase);
-    if (g.JumpPhase > 1.56f) {
+    // The hand-over angles are compared as the decimals they are: the float
+    // nearest 3.14 lies just above it and already counts as past it.
+    if (g.JumpPhase > 1.56) {
         g.JumpUp = false;
         g.JumpDown = true;
     }
@@ -33,7 +35,7 @@ void Skok1(GameState& g) {
 void Skok2(GameState& g) {
     if (!g.JumpDown) return;
     g.AlienY += g.Tools.TimeScale(g.SpeedFactor * 4) * std::cos(g.JumpPhase);  // cos < 0 here
-    if (g.JumpPhase > 3.14f) {
+    if (g.JumpPhase > 3.14) {
         g.Falling = true;
         g.JumpDown = false;
     }

@@ -68,7 +68,10 @@ bool ColiseP(GameState& g) {
         const ObjRec& o = g.ObjF[i];
         if (Within(o, 40, g.AlienX, g.AlienZ) && o.Y - 23 < g.AlienY && probe < o.Y) {
             standing = true;
-            g.AlienAngle += g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f);  // turns with it
+            // note: the turn per call is about the platform's own turn per frame
+            // (2 / 57.3 radians against 2 degrees), and the walking steps call this
+            // twice a frame, so the alien turns about twice as fast as the platform.
+            g.AlienAngle += g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f);
             if (o.Y - 2 > g.AlienY && landing) g.AlienY = o.Y;
         }
     }

@@ -17,7 +17,9 @@ void Gejzire(GameState& g) {
     for (int i = 0, last = LoopEnd(g.ObjGejzir, g.LastGejzir); i <= last; ++i) {
         ObjRec& o = g.ObjGejzir[i];
         o.Timer += g.Tools.TimeScale(g.SpeedFactor * 0.3f);
-        // A cycle is Period of quiet, then Period of eruption.
+        // A cycle is Period of quiet, then Period of eruption. note: the system is
+        // created with the eruption's look, so the first quiet phase of a level
+        // looks like an eruption; from the first stop on the look follows Erupting.
         if (o.Timer > o.Period && !o.Erupting) {
             o.Erupting = true;
             g.Particle.SelectSystem(g.Handles.systemGej[i]);
@@ -78,7 +80,7 @@ void ColiseLek(GameState& g) {
             g.Strely[s].Damage += o.DamageGain;
         // Collected: moved where nothing reaches it; RotaciaLekarov takes its mesh along.
         o.X = 1000000000.0f;
-        g.ExitPrompt = false;
+        g.ExitPrompt = false;  // note: any pick-up also dismisses a raised exit prompt
         if (o.EndsLevel) {
             ++g.LevelNo;
             g.InLevel = false;

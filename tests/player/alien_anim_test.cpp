@@ -123,6 +123,8 @@ TEST_F(AnimTest, ShootingPosePlaysFasterWithAShorterInterval) {
     g.ShotInterval = 10;
     AniVystrel(g);
     EXPECT_FLOAT_EQ(g.AlienFrame, 40 + (1 / (10 * 1.3f)) * 15 * (2.4f * 0.5f));
+    g.ShotInterval = 0;  // cannot time the pose: an error report, not an infinite frame
+    EXPECT_THROW(AniVystrel(g), engine::Error);
 }
 
 TEST_F(AnimTest, ShadowLastMatchWinsWhateverItsHeight) {

@@ -70,6 +70,28 @@ TEST_F(DamageTest, FlashAndPoseTiming) {
     EXPECT_EQ(g.HitFrame, 140);
 }
 
+TEST_F(DamageTest, PainSoundPlaysOncePerHitAtItsFirstUpdate) {
+    TexModMat(g);
+    FinishLevel(g);
+    PutHazard(g, 0, 0, 0);
+    auto au = [&] {
+        g.Sound.SelectSound("au");
+        return g.Sound.IsPlaying();
+    };
+    Update();
+    ASSERT_TRUE(g.AlienHit);
+    EXPECT_TRUE(au()) << "the first update of the reaction";
+    g.Sound.StopSound();
+    for (int i = 0; i < 10 && g.AlienHit; ++i) {
+        Update();
+        EXPECT_FALSE(au()) << "update " << i + 2 << " of the same reaction";
+    }
+    while (g.AlienHit) Update();
+    Update();  // still on the hazard: the next reaction
+    ASSERT_TRUE(g.AlienHit);
+    EXPECT_TRUE(au());
+}
+
 TEST_F(DamageTest, HitInTheAirHoldsFrame151UntilLanding) {
     g.AlienHit = true;
     g.JumpDown = true;

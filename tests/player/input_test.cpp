@@ -172,4 +172,46 @@ TEST_F(InputTest, SlowMotionSpendsTheReserveAndEndsWhenItRunsOut) {
     EXPECT_EQ(g.SpeedFactor, 2.4f) << "back to normal speed once the reserve is gone";
 }
 
+TEST_F(InputTest, EveryFrameRewritesThePitchOfEverySound) {
+    TexModMat(g);
+    FinishLevel(g);
+    const int count = g.Sound.GetSoundCount();
+    ASSERT_GE(count, 4);
+    auto frequency = [&](int i) { return g.ctx->scene.sounds[static_cast<size_t>(i)].frequency; };
+    auto normal = [&](int i) {
+        return static_cast<float>(std::lrint(g.SoundFreq[static_cast<size_t>(i)]));
+    };
+    g.SlowMo = 10;
+    HoldKey(g, key::RShift);
+    KeyDo(g);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(frequency(i), 7000) << "sound " << i;
+
+    HoldKey(g, key::RShift, false);
+    KeyDo(g);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(frequency(i), normal(i)) << "sound " << i;
+
+    // Normal speed writes the pitch again in every frame, not only on leaving
+    // slow motion.
+    const int walki = g.Sound.Find("walki");
+    g.Sound.SelectSound(walki);
+    g.Sound.SetSoundFrequency(1234);
+    KeyDo(g);
+    EXPECT_EQ(frequency(walki), normal(walki));
+}
+
+TEST_F(InputTest, MoreSoundsThanTheFrequencyTableHoldsIsAnErrorReport) {
+    // The table has 51 entries and the pitch loop visits 0 .. the sound count.
+    TexModMat(g);
+    for (int i = g.Sound.GetSoundCount(); i < 50; ++i)
+        g.Sound.LoadSound("extra" + std::to_string(i), "\\sounds\\au.wav", 0, 0);
+    ASSERT_EQ(g.Sound.GetSoundCount(), 50);
+    EXPECT_NO_THROW(KeyDo(g));
+    g.Sound.LoadSound("extra50", "\\sounds\\au.wav", 0, 0);
+    g.SlowMo = 10;
+    HoldKey(g, key::RShift);
+    EXPECT_NO_THROW(KeyDo(g)) << "slow motion reads no table";
+    HoldKey(g, key::RShift, false);
+    EXPECT_THROW(KeyDo(g), engine::Error);
+}
+
 }  // namespace

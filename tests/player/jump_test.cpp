@@ -37,6 +37,32 @@ TEST_F(JumpTest, BothPhasesMoveTheAlienInTheHandOverFrame) {
     EXPECT_FLOAT_EQ(g.JumpPhase, next + 0.07f * 2.3f) << "both phases advanced the angle";
 }
 
+TEST_F(JumpTest, HandOverAnglesAreStrictAndComparedAsDecimals) {
+    // The float nearest 3.14 lies just above 3.14, so it already hands over;
+    // the float nearest 1.56 lies just below 1.56 and does not.
+    struct Case {
+        bool rising;
+        float phase;
+        bool handedOver;
+    } cases[] = {
+        {true, 1.56f, false},
+        {true, std::nextafter(1.56f, 2.0f), true},
+        {false, 3.14f, true},
+        {false, std::nextafter(3.14f, 0.0f), false},
+    };
+    for (const Case& c : cases) {
+        g.JumpUp = c.rising;
+        g.JumpDown = !c.rising;
+        g.Falling = false;
+        g.JumpPhase = c.phase;
+        g.AlienY = 1000;  // nothing below to land on
+        if (c.rising) Skok1(g);
+        else Skok2(g);
+        EXPECT_EQ(c.rising ? g.JumpDown : g.Falling, c.handedOver)
+            << (c.rising ? "rising" : "coming down") << " at " << c.phase;
+    }
+}
+
 TEST_F(JumpTest, RiseTendsTo4Over007TimesSin156AsFramesGetShorter) {
     const float limit = 4 / 0.07f * std::sin(1.56f);  // about 57.1
     float previousError = 1e9f;
