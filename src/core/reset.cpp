@@ -64,7 +64,8 @@ void ExitToMenu(GameState& g) {
     if (g.ExitPrompt) {
         Place(g, "exit", 360, 250);
         // note: the three answers are tested one after the other in the same
-        // frame, so N+R cancels and restarts, and Y+R quits after restarting.
+        // frame, so N+R cancels and restarts, and Y+R quits and restarts the
+        // enemies too (the quit wins: the frame loop ends after this frame).
         if (g.Control.KeyDown(engine::key::Y) || g.Control.KeyDown(engine::key::A)) {
             g.InLevel = false;
             g.ShowIntro = true;

@@ -56,8 +56,8 @@ SetupValue ParseSetupLine(std::string_view line) {
     }
     if (field.empty()) return out;  // splitting an empty field gives no piece
     out.hasPiece = true;
-    // note: the split is at every single blank, so a field opening with two
-    // blanks (possible only inside quotes) has an empty first piece.
+    // note: the split is at every single blank, so a field opening with a
+    // blank (possible only inside quotes) has an empty first piece.
     std::string_view piece = field.substr(0, field.find(' '));
     out.piece = std::string(piece);
     const size_t len = NumberPrefix(piece);

@@ -36,7 +36,8 @@ TEST(SetupTxt, FirstPieceOfTheFirstField) {
         {".", true, false, 0},
         {"-", true, false, 0},
         {"\"100 x\",7", true, true, 100},  // a quoted field runs to its closing quote
-        {"\"  100\"", true, false, 0},     // two blanks: the first piece is empty
+        {"\" 100\"", true, false, 0},      // a blank inside the quotes: the first piece is empty
+        {"\"  100\"", true, false, 0},
         {"\"1,5\"", true, true, 1},        // the comma is inside the field
         {"0", true, true, 0},
         {"", false, false, 0},

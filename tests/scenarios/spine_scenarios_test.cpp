@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -144,7 +145,7 @@ TEST(SpineScenario, FlightWithoutAKeyIsLostAndTheIntroComesBack) {
     EXPECT_TRUE(t[intro + 1].Bool("ShowIntro"));
 }
 
-TEST(SpineScenario, FlightSteeredIntoAGapIsWonWithEnd2) {
+TEST(SpineScenario, FlightWovenThroughAGapIsWonWithEnd2) {
     const RunResult run = RunVelmora("--level 9 " + Replay("spine_flight_won.replay") + " --frames 1300", "d");
     ASSERT_EQ(run.status, 0);
     const auto& t = run.trace;
@@ -152,12 +153,28 @@ TEST(SpineScenario, FlightSteeredIntoAGapIsWonWithEnd2) {
     ASSERT_EQ(space, 200u);  // the replay's key frames count on it
     size_t end = space;
     while (end + 1 < t.size() && t[end + 1].String("screen") == "space") ++end;
+    // an arrow is held in every frame of the flight: the drift moves by 4.5 each
+    // frame, swings both ways many times, and the saucer stays between the lanes
+    // at -75 and 0 (safe while 28 or more away from both)
+    int turns = 0;
+    double before = 0;
+    for (size_t i = space; i <= end; ++i) {
+        const double drift = t[i].Number("space.ShipDrift");
+        const double x = t[i].Number("space.ShipX");
+        ASSERT_EQ(std::abs(drift - before), 4.5) << "frame " << i;
+        if (i > space + 30) {
+            ASSERT_LE(x, -28) << "frame " << i;
+            ASSERT_GE(x, -47) << "frame " << i;
+        }
+        if ((drift > 0) != (before > 0)) ++turns;
+        before = drift;
+    }
+    EXPECT_GT(turns, 50);
     const JsonValue& over = t[end];
     EXPECT_TRUE(over.Bool("space.FlightWon"));
     EXPECT_FALSE(over.Bool("space.ShipHit"));
     EXPECT_GT(over.Number("space.FlightTime"), 850);
-    EXPECT_EQ(over.Number("space.ShipDrift"), 0);
-    EXPECT_FLOAT_EQ(static_cast<float>(over.Number("space.ShipX")), -36.75f);
+    EXPECT_EQ(end - space + 1, 851u);  // the flight's frame in which FlightTime passes 850
     ASSERT_LT(end + 1, t.size());
     EXPECT_EQ(t[end + 1].String("ScreenPicture"), "end2");
     const std::vector<std::string> screens = Screens(t, end + 1);
