@@ -39,12 +39,6 @@ void BuildLevel1(GameState& g) {
     LoadLevelAssets(g);
     LEVELA(g);
     FinishLevel(g);
-    g.BotALast = g.BotACount - 1;
-    g.BotBLast = g.BotBCount - 1;
-    g.CuciakLast = g.CuciakCount - 1;
-    g.GolemLast = g.GolemCount - 1;
-    g.RobotLast = g.RobotCount - 1;
-    g.MagicLast = g.MagicCount - 1;
     BitMapInt(g);
     g.AlienX = 25;
     g.AlienZ = 100;

@@ -101,25 +101,6 @@ void GameplayUpdate(GameState& g) {
     StrelaKeyTime(g);
 }
 
-// The loops run 0 .. last, so every last index is its count minus 1 (-1 when
-// empty) and stays fixed for the whole level.
-void SetLastIndices(GameState& g) {
-    g.BotALast = g.BotACount - 1;
-    g.BotBLast = g.BotBCount - 1;
-    g.CuciakLast = g.CuciakCount - 1;
-    g.GolemLast = g.GolemCount - 1;
-    g.RobotLast = g.RobotCount - 1;
-    g.MagicLast = g.MagicCount - 1;
-    g.LastS = static_cast<int16_t>(g.CountS - 1);
-    g.LastW = static_cast<int16_t>(g.CountW - 1);
-    g.LastF = static_cast<int16_t>(g.CountF - 1);
-    g.LastP = static_cast<int16_t>(g.CountP - 1);
-    g.LastGejzir = static_cast<int16_t>(g.CountGejzir - 1);
-    g.LastLekar = static_cast<int16_t>(g.CountLekar - 1);
-    g.LastA = static_cast<int16_t>(g.CountA - 1);
-    g.LastBox = static_cast<int16_t>(g.CountBox - 1);
-}
-
 // One pass of the outer loop: front end if asked for, build, play, tear down.
 void OuterPass(GameState& g) {
     g.InLevel = true;
@@ -141,6 +122,25 @@ void OuterPass(GameState& g) {
 }
 
 }  // namespace
+
+// The loops run 0 .. last, so every last index is its count minus 1 (-1 when
+// empty) and stays fixed for the whole level.
+void SetLastIndices(GameState& g) {
+    g.BotALast = g.BotACount - 1;
+    g.BotBLast = g.BotBCount - 1;
+    g.CuciakLast = g.CuciakCount - 1;
+    g.GolemLast = g.GolemCount - 1;
+    g.RobotLast = g.RobotCount - 1;
+    g.MagicLast = g.MagicCount - 1;
+    g.LastS = static_cast<int16_t>(g.CountS - 1);
+    g.LastW = static_cast<int16_t>(g.CountW - 1);
+    g.LastF = static_cast<int16_t>(g.CountF - 1);
+    g.LastP = static_cast<int16_t>(g.CountP - 1);
+    g.LastGejzir = static_cast<int16_t>(g.CountGejzir - 1);
+    g.LastLekar = static_cast<int16_t>(g.CountLekar - 1);
+    g.LastA = static_cast<int16_t>(g.CountA - 1);
+    g.LastBox = static_cast<int16_t>(g.CountBox - 1);
+}
 
 void FrameStep(GameState& g) {
     if (g.LevelStarted) GameplayUpdate(g);

@@ -19,3 +19,7 @@ void RunGame(GameState& g, const StartOptions& start);
 // One pass of the frame loop, in the game's fixed order (exposed for tests and
 // the solver).
 void FrameStep(GameState& g);
+
+// The level set-up's last indices: every kind's count minus 1 (-1 when empty),
+// enemies first, then the level objects.
+void SetLastIndices(GameState& g);

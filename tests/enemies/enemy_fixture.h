@@ -20,14 +20,7 @@ struct EnemyTest : ::testing::Test {
     }
 
     // What the frame loop does once the enemies have been placed.
-    void SetLasts() {
-        g.BotALast = g.BotACount - 1;
-        g.BotBLast = g.BotBCount - 1;
-        g.CuciakLast = g.CuciakCount - 1;
-        g.GolemLast = g.GolemCount - 1;
-        g.RobotLast = g.RobotCount - 1;
-        g.MagicLast = g.MagicCount - 1;
-    }
+    void SetLasts() { SetLastIndices(g); }
 
     void PlaceAlien(float X, float Y, float Z) {
         g.AlienX = X;

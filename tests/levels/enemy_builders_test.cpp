@@ -74,12 +74,7 @@ TEST_F(BuildersTest, ARestartPlacesEveryKindAgainButLeavesTheBrains) {
     g.LevelNo = 6;
     LEVELENEP(g);
     AddMagic(g, 0, 0, 350, 0, -150, 75, 325, 375, 1, 60);
-    g.BotALast = g.BotACount - 1;
-    g.BotBLast = g.BotBCount - 1;
-    g.CuciakLast = g.CuciakCount - 1;
-    g.GolemLast = g.GolemCount - 1;
-    g.RobotLast = g.RobotCount - 1;
-    g.MagicLast = g.MagicCount - 1;
+    SetLastIndices(g);
     // Play has moved and hurt them.
     g.BotB[0].X = 999;
     g.BotB[0].Zivot = -5;

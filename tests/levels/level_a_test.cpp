@@ -23,8 +23,6 @@ struct LevelATest : ::testing::Test {
         LoadLevelAssets(g);
         LEVELA(g);
         FinishLevel(g);
-        g.BotALast = g.BotACount - 1;
-        g.BotBLast = g.BotBCount - 1;
     }
     // Floor tiles whose top holds the point: within the tile's 25 half-size.
     int TilesUnder(float x, float y, float z) const {

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "core/game_loop.h"
+#include "core/startup.h"
 #include "player/alien_anim.h"
 #include "support/headless_game.h"
 #include "weapons/shots.h"
@@ -96,20 +98,10 @@ inline void LoadLevelAssets(GameState& g) {
     AlienModels(g);
 }
 
-// The frame loop's level set-up: last indices from the counts, sound
-// frequencies recorded, handles cached.
+// The frame loop's level set-up: sound frequencies recorded, last indices
+// from the counts, handles cached.
 inline void FinishLevel(GameState& g) {
-    g.LastS = static_cast<int16_t>(g.CountS - 1);
-    g.LastW = static_cast<int16_t>(g.CountW - 1);
-    g.LastF = static_cast<int16_t>(g.CountF - 1);
-    g.LastP = static_cast<int16_t>(g.CountP - 1);
-    g.LastGejzir = static_cast<int16_t>(g.CountGejzir - 1);
-    g.LastLekar = static_cast<int16_t>(g.CountLekar - 1);
-    g.LastA = static_cast<int16_t>(g.CountA - 1);
-    g.LastBox = static_cast<int16_t>(g.CountBox - 1);
-    for (int i = 0, n = g.Sound.GetSoundCount(); i < n && i < 51; ++i) {
-        g.Sound.SelectSoundByIndex(i);
-        g.SoundFreq[static_cast<size_t>(i)] = g.Sound.GetSoundFrequency();
-    }
+    GetFrekv(g);
+    SetLastIndices(g);
     CacheLevelHandles(g);
 }
