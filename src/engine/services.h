@@ -263,13 +263,17 @@ public:
     void MoveEmitter(Vec3 p);              // the emitter's place
     void EnableSystem(bool on);
     void RemoveAllSystems();
-    void SetSystem30(int blend);                // 2: additive sparks; kept for the renderer
-    void SetSystem52(float x, float y, float z);  // particle size multiplier per axis
+    // Blend mode: recorded only; every system is drawn additively, which is
+    // the look of sparks, fire and geyser spray alike.
+    void SetSystem30(int blend);
+    void SetSystem52(float x, float y, float z);  // sprite size multiplier: x across, y up
     void SetSystem87(float x, float z, float y);  // half size of the emitting box
     // Particle life: `life` tenths of a second plus up to `jitter` tenths;
     // (0, 0, 0) stops new particles.
     void SetSystem93(float life, float jitter, float unused);
-    void SetSystem97(float burst);  // sparks per impact; kept for the renderer
+    // Burst size: recorded only; an impact shows as long as its emitter stays
+    // at the impact point, so the burst needs no count of its own.
+    void SetSystem97(float burst);
     int Count() const;
 };
 
