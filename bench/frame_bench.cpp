@@ -3,9 +3,7 @@
 // platforms, 2 geysers and 10 shots in flight, the alien walking in a circle.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "alloc_counter.h"
 
 #include "core/game_loop.h"
 #include "engine/scancodes.h"
@@ -20,22 +18,6 @@
 #include "world/placement.h"
 #include "world/platforms.h"
 #include "world/world_fixture.h"
-
-// Every allocation of the program is counted, so the benchmark can report how
-// many a frame makes (the hot loops should make none).
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// note: GCC takes the replaced operators' malloc/free pairing for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -3,9 +3,7 @@
 // A second case times the enemy steps alone (the six walkers and touch tests).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "alloc_counter.h"
 
 #include "core/game_loop.h"
 #include "enemies/models.h"
@@ -14,21 +12,6 @@
 #include "frontend/screens.h"
 #include "levels/levels.h"
 #include "world/world_fixture.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Every allocation is counted so the benchmark can show that a frame makes none.
-// note: GCC takes the replaced operators' malloc/free pairing for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
