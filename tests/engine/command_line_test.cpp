@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/fixture_files.h"
@@ -69,6 +71,32 @@ TEST(CommandLine, HelpAndVersion) {
     const Outcome version = RunVelmora("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output.rfind("velmora ", 0), 0u) << version.output;
+}
+
+TEST(CommandLine, AMalformedAssetIsAnErrorNamingTheFile) {
+    // The generated data folder, with the alien's model cut short.
+    namespace fs = std::filesystem;
+    TempFolder data;
+    const fs::path real(VELMORA_DATA_DIR);
+    for (const fs::directory_entry& e : fs::directory_iterator(real)) {
+        if (e.path().filename() != "media") fs::create_symlink(e.path(), fs::path(data.Path()) / e.path().filename());
+    }
+    fs::create_directory(fs::path(data.Path()) / "media");
+    for (const fs::directory_entry& e : fs::directory_iterator(real / "media")) {
+        if (e.path().filename() != "alien.md2")
+            fs::create_symlink(e.path(), fs::path(data.Path()) / "media" / e.path().filename());
+    }
+    std::vector<uint8_t> head(200);
+    {
+        std::ifstream in(real / "media" / "alien.md2", std::ios::binary);
+        in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    }
+    data.Write("media/alien.md2", head);
+
+    const Outcome o = RunVelmora("--headless --level 1 --frames 50 --data " + data.Path());
+    EXPECT_EQ(o.status, 1) << o.output;
+    EXPECT_EQ(o.output.rfind("velmora: error: ", 0), 0u) << o.output;
+    EXPECT_NE(o.output.find("alien.md2"), std::string::npos) << o.output;
 }
 
 TEST(CommandLine, MissingDataFolderIsAnErrorWithStatusOne) {
