@@ -62,11 +62,6 @@ void AniBotA(GameState& g, int i, char anim, const Enemy& rec) {
     if (i < 0 || i >= static_cast<int>(g.EnemyH.botA.size()))
         throw engine::Error("AniBotA: Bot A slot " + std::to_string(i) + " has no models");
     const auto& h = g.EnemyH.botA[i];
-    const engine::Vec3 away = g.Helper.Vector3(1000, 10000, 1000);
-    for (int model : {h.walk, h.death, h.spin}) {
-        g.MD2.SelectModel(model);
-        g.MD2.SetModelPosition(away);
-    }
     int shown;
     switch (anim) {
         case 'w': shown = h.walk; break;
@@ -74,10 +69,7 @@ void AniBotA(GameState& g, int i, char anim, const Enemy& rec) {
         case 'd': shown = h.death; break;
         default: throw engine::Error(std::string("AniBotA: no Bot A animation \"") + anim + "\"");
     }
-    g.MD2.SelectModel(shown);
-    g.MD2.SetModelPosition(g.Helper.Vector3(rec.X, rec.Y, rec.Z));
-    g.MD2.SetModelRotation(g.Helper.Vector3(0, rec.TY * 57.3f - 90, 0));
-    g.MD2.SetFrame(0, 0, rec.Frame);
+    enemy::ShowOnlyBotModel(g, {h.walk, h.death, h.spin}, shown, rec);
 }
 
 // note: Zivot is not tested, so a bot still playing its death hurts on touch.

@@ -167,11 +167,6 @@ void AniBotB(GameState& g, int i, char anim, const Enemy& rec) {
     if (i < 0 || i >= static_cast<int>(g.EnemyH.botB.size()))
         throw engine::Error("AniBotB: Bot B slot " + std::to_string(i) + " has no models");
     const auto& h = g.EnemyH.botB[i];
-    const engine::Vec3 away = g.Helper.Vector3(1000, 10000, 1000);
-    for (int model : {h.hop, h.walk, h.kick, h.death, h.spin}) {
-        g.MD2.SelectModel(model);
-        g.MD2.SetModelPosition(away);
-    }
     int shown;
     switch (anim) {
         case 'w': shown = h.walk; break;
@@ -181,10 +176,7 @@ void AniBotB(GameState& g, int i, char anim, const Enemy& rec) {
         case 'd': shown = h.death; break;
         default: throw engine::Error(std::string("AniBotB: no Bot B animation \"") + anim + "\"");
     }
-    g.MD2.SelectModel(shown);
-    g.MD2.SetModelPosition(g.Helper.Vector3(rec.X, rec.Y, rec.Z));
-    g.MD2.SetModelRotation(g.Helper.Vector3(0, rec.TY * 57.3f - 90, 0));
-    g.MD2.SetFrame(0, 0, rec.Frame);
+    enemy::ShowOnlyBotModel(g, {h.hop, h.walk, h.kick, h.death, h.spin}, shown, rec);
 }
 
 // note: a bot whose life is gone still hurts while it finishes a spin, kick or hop.

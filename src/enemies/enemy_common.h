@@ -1,9 +1,10 @@
-// Small tests the enemy kinds share: the probe point ahead against the patrol
-// rectangle, and the touch box of the two bots.
+// Small pieces the enemy kinds share: the probe point ahead against the patrol
+// rectangle, the touch box and the model display of the two bots.
 #pragma once
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "core/game_state.h"
@@ -29,6 +30,22 @@ inline bool BotReach(const GameState& g, const Enemy& e) {
 inline void StepForward(GameState& g, Enemy& e, float v) {
     e.X += g.Tools.TimeScale(v) * std::sin(e.TY);
     e.Z += g.Tools.TimeScale(v) * std::cos(e.TY);
+}
+
+// A bot's animation step: every model of its slot, in the order given, is moved
+// far out of sight, then `shown` is placed on the record, turned by its heading
+// (TY × 57.3 − 90 degrees) and set to its frame without interpolation.
+inline void ShowOnlyBotModel(GameState& g, std::initializer_list<int> models, int shown,
+                             const Enemy& rec) {
+    const engine::Vec3 away = g.Helper.Vector3(1000, 10000, 1000);
+    for (int model : models) {
+        g.MD2.SelectModel(model);
+        g.MD2.SetModelPosition(away);
+    }
+    g.MD2.SelectModel(shown);
+    g.MD2.SetModelPosition(g.Helper.Vector3(rec.X, rec.Y, rec.Z));
+    g.MD2.SetModelRotation(g.Helper.Vector3(0, rec.TY * 57.3f - 90, 0));
+    g.MD2.SetFrame(0, 0, rec.Frame);
 }
 
 // The last index of a kind as the loops use it (a Single holding a whole number).
