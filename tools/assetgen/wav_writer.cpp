@@ -11,7 +11,10 @@ std::vector<uint8_t> EncodeWav(const std::vector<float>& samples, int sampleRate
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    // Byte by byte: GCC 12 at -O2 warns falsely on a ranged insert here.
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i]));
+    };
     tag("RIFF");
     Put32(out, 36 + dataBytes);
     tag("WAVE");
