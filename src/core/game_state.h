@@ -221,6 +221,11 @@ struct GameState {
     LevelHandles Handles;
     // Numbers that keep the names of signs and volcano fires distinct.
     int SceneryNames = 0;
+    // The game's random source (a 24-bit linear congruence, see Rnd): fixed at
+    // start-up, so every run and every replay draws the same numbers.
+    uint32_t RndSeed = 0x50000;
+    // When set, every placement is written down (the level map, the layout tests).
+    struct PlacementLog* Placed = nullptr;
     EnemyHandles EnemyH;
     // The running space flight's state while SpaceGame runs (for the trace).
     const struct SpaceState* Space = nullptr;

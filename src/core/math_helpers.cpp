@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/game_state.h"
 #include "engine/types.h"
 
 namespace {
@@ -41,4 +42,9 @@ float Bearing(GroundPoint A, GroundPoint B) {
     float h = static_cast<float>(ArcCos(ratio)) / 10000.0f;
     if (B.X < A.X) h = kTwoPi - h;
     return h;
+}
+
+float Rnd(GameState& g) {
+    g.RndSeed = (g.RndSeed * 0x43FD43FDu + 0xC39EC3u) & 0xFFFFFFu;
+    return static_cast<float>(g.RndSeed) / 16777216.0f;
 }

@@ -11,3 +11,9 @@ struct GroundPoint {
 int64_t ArcCos(float x);
 // Heading from A to B in radians, 0 .. 6.282; A and B must differ.
 float Bearing(GroundPoint A, GroundPoint B);
+
+struct GameState;
+
+// The next number of the game's random source, in [0, 1): a 24-bit linear
+// congruence, seeded the same way every run so replays stay exact.
+float Rnd(GameState& g);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frontend/screens.h"
-#include "levels/levels.h"
+#include "levels/level_table.h"
 #include "player/camera.h"
 
 namespace {
@@ -15,17 +15,6 @@ void Place(GameState& g, std::string_view picture, float x, float y) {
     g.Interface2D.SelectPicture(picture);
     g.Interface2D.PlacePicture(g.Helper.Vector2(x, y));
 }
-
-// The enemy builder and slow-motion reserve a restart uses for each level.
-struct RestartRow {
-    int16_t level;
-    void (*enemies)(GameState&);
-    float slowMo;
-};
-constexpr RestartRow kRestart[] = {
-    {1, LEVELANEP, 0},  {2, LEVELBNEP, 0},  {3, LEVELHNEP, 20}, {4, LEVELCNEP, 20},
-    {5, LEVELDNEP, 30}, {6, LEVELENEP, 35}, {7, LEVELFNEP, 40}, {8, LEVELGNEP, 50},
-};
 
 // The checked slot i of an enemy array; a last index past the capacity is the
 // level data's fault and ends the program with a report.
@@ -53,6 +42,9 @@ void AlienToStart(GameState& g) {
     g.WalkFwd = g.WalkBack = g.TurnLeft = g.TurnRight = false;
     g.WalkAnim = g.WalkStopFwd = g.WalkStopBack = false;
     g.JumpUp = g.JumpDown = g.Falling = g.Landing = false;
+    // A fall that began in a jump leaves the phase above 3.14; cleared with the
+    // jump flags so the first jump after a restart is a whole one.
+    g.JumpPhase = 0;
     g.AlienHit = g.AlienDead = g.AlienDying = false;
     g.AlienFrame = 0;
     g.HitFrame = 0;
@@ -93,10 +85,9 @@ void ResetGame(GameState& g) {
     for (int i = 0; i <= g.RobotLast; ++i) ClearEnemy(Slot(g.Robot, i, "robot"));
     // note: the floating brains keep their state across a restart
     g.BotACount = g.BotBCount = g.CuciakCount = g.GolemCount = g.RobotCount = 0;
-    for (const RestartRow& row : kRestart) {
-        if (row.level != g.LevelNo) continue;
-        row.enemies(g);
-        g.SlowMo = row.slowMo;
+    if (const LevelRow* row = FindLevel(g.LevelNo)) {
+        row->enemies(g);
+        g.SlowMo = row->slowMo;
     }
     CamPos(g);
     g.CamSmooth = g.CamGoal;

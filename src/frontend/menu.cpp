@@ -7,6 +7,7 @@
 
 #include "frontend/front.h"
 #include "frontend/screens.h"
+#include "levels/level_table.h"
 
 namespace {
 
@@ -32,6 +33,12 @@ bool CodeHeld(const GameState& g, const char* text) {
     return g.Control.KeyDown(engine::key::Letter(text[0])) &&
            g.Control.KeyDown(engine::key::Letter(text[2])) &&
            g.Control.KeyDown(engine::key::Letter(text[4]));
+}
+
+void StartFromCode(GameState& g, MenuState& m, int16_t level) {
+    g.LevelNo = level;
+    m.menuRunning = m.mainScreen = m.codeScreen = false;
+    Play(g, "sb");
 }
 
 void PlaceMainButtons(GameState& g) {
@@ -142,12 +149,10 @@ void MenuMainFrame(GameState& g, MenuState& m) {
 void MenuCodeFrame(GameState& g, MenuState& m) {
     MenuBanner(g, m);
     // every code is tested each frame, so the highest level held wins
-    for (const LevelCode& code : kLevelCodes) {
-        if (!CodeHeld(g, code.text)) continue;
-        g.LevelNo = code.level;
-        m.menuRunning = m.mainScreen = m.codeScreen = false;
-        Play(g, "sb");
-    }
+    // (the level table's codes from level 2 up, then the closing flight's)
+    for (const LevelRow& row : kLevelTable)
+        if (HasMenuCode(row) && CodeHeld(g, row.code)) StartFromCode(g, m, row.level);
+    if (CodeHeld(g, kLevel9Code)) StartFromCode(g, m, 9);
     Place(g, "but1", -300, 300);
     Place(g, "but2", -300, 300);
     Place(g, "but3", -300, 300);

@@ -25,16 +25,6 @@ struct MenuState {
 constexpr int kHiddenLevel2Key = engine::key::D;
 constexpr char kLevel9Code[] = "K+O+M";
 
-// The level codes in the order they are tested (level 2 first).
-struct LevelCode {
-    int16_t level;
-    const char* text;  // three letters joined by "+"
-};
-constexpr LevelCode kLevelCodes[] = {
-    {2, "R+T+V"}, {3, "J+U+C"}, {4, "F+S+G"}, {5, "B+Z+I"},
-    {6, "Y+L+R"}, {7, "N+W+T"}, {8, "Q+C+J"}, {9, kLevel9Code},
-};
-
 void MenuEnter(GameState& g);                    // sounds and pictures at entry
 void MenuBanner(GameState& g, MenuState& m);     // first part of every frame
 void MenuMainFrame(GameState& g, MenuState& m);  // one main-screen frame

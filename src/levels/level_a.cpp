@@ -7,19 +7,11 @@
 // Heights on the route only ever rise by a jump of 25 or 30; every other change
 // is a drop. Neighbouring tiles never differ by less than 10, so no step is
 // walkable at one frame rate and a wall at another.
-#include <cstdint>
-
+#include "levels/level_rows.h"
 #include "levels/levels.h"
 #include "world/placement.h"
 
 namespace {
-
-struct TileRow {
-    int16_t x, y, z;
-    const char* file;
-    const char* texture;
-    const char* material;
-};
 
 // The 87 tiles, in placement order (S0 is the start tile).
 constexpr TileRow kTiles[] = {
@@ -144,70 +136,76 @@ constexpr TileRow kHazards[] = {
     {400, 15, -325, "prhlava", "level3", "white"},  // under the radiation sign
 };
 
-struct BoxRow {
-    int16_t x, y, z;
-};
-
 // Crates, stacked 45 apart, none near the start so the view ahead stays open:
 // the tower that stands out beyond the gallery, the corner by the gallery, the
 // back of Bot A1's terrace, the ledges by the bonus pillar, the stack that marks
 // the exit and the tower beside the platform.
 constexpr BoxRow kBoxes[] = {
-    {0, 0, 550}, {0, 45, 550}, {0, 90, 550},
-    {0, 0, 200}, {0, 45, 200}, {0, 90, 200},
-    {0, 0, 250}, {0, 45, 250}, {0, 90, 250},
-    {400, 20, 650}, {400, 65, 650},
-    {775, 65, 375},
-    {825, 65, 375},
-    {50, -10, -400}, {50, 35, -400}, {50, 80, -400},
-    {50, -40, -650}, {50, 5, -650}, {50, 50, -650},
-};
-
-struct RockRow {
-    int16_t x, y, z, angle;
-    float scale;
-    const char* file;
+    {0, 0, 550, "kam4", "red"}, {0, 45, 550, "kam4", "red"}, {0, 90, 550, "kam4", "red"},
+    {0, 0, 200, "kam4", "red"}, {0, 45, 200, "kam4", "red"}, {0, 90, 200, "kam4", "red"},
+    {0, 0, 250, "kam4", "red"}, {0, 45, 250, "kam4", "red"}, {0, 90, 250, "kam4", "red"},
+    {400, 20, 650, "kam4", "red"}, {400, 65, 650, "kam4", "red"},
+    {775, 65, 375, "kam4", "red"},
+    {825, 65, 375, "kam4", "red"},
+    {50, -10, -400, "kam4", "red"}, {50, 35, -400, "kam4", "red"}, {50, 80, -400, "kam4", "red"},
+    {50, -40, -650, "kam4", "red"}, {50, 5, -650, "kam4", "red"}, {50, 50, -650, "kam4", "red"},
 };
 
 // Scenery below and around the level.
 constexpr RockRow kRocks[] = {
-    {256, -45, -100, 1, 1.6f, "hora1"},
-    {-150, -60, 450, 40, 1.4f, "hora1"},
-    {720, -60, -150, 120, 1.5f, "hora1"},
-    {275, -70, -475, 200, 1.6f, "hora1"},
-    {800, -50, 600, 300, 1.3f, "hora1"},
-    {-120, -60, 200, 30, 1.2f, "hora2"},
-    {650, -70, -500, 90, 1.4f, "hora2"},
-    {150, -60, 120, 160, 1.0f, "hora2"},
-    {450, -60, 350, 250, 1.3f, "hora2"},
+    {256, -45, -100, 1, 1.6f, "hora1", "level4", "red"},
+    {-150, -60, 450, 40, 1.4f, "hora1", "level4", "red"},
+    {720, -60, -150, 120, 1.5f, "hora1", "level4", "red"},
+    {275, -70, -475, 200, 1.6f, "hora1", "level4", "red"},
+    {800, -50, 600, 300, 1.3f, "hora1", "level4", "red"},
+    {-120, -60, 200, 30, 1.2f, "hora2", "level4", "red"},
+    {650, -70, -500, 90, 1.4f, "hora2", "level4", "red"},
+    {150, -60, 120, 160, 1.0f, "hora2", "level4", "red"},
+    {450, -60, 350, 250, 1.3f, "hora2", "level4", "red"},
+};
+
+// The ferry across the gap west of the south rows, sliding in Z only.
+constexpr MovingPlatformRow kFerry = {
+    .at = {100, -10, -675}, .texture = "level2", .travel = {.ZMin = -700, .ZMax = -600}};
+
+constexpr GeyserRow kGeysers[] = {
+    {.at = {450, 15, -225}, .texture = "level1", .material = "white",
+     .red = 155, .green = 155, .blue = 255, .Period = 30},
+    {.at = {350, -10, -625}, .texture = "Level4", .material = "red",
+     .red = 255, .green = 55, .blue = 255, .Period = 25},
+};
+
+constexpr SignRow kSigns[] = {
+    {.at = {0, 0, 150}, .angle = 0, .sign = "sigdanger"},
+    {.at = {628, 40, 200}, .angle = 90, .sign = "sigruka"},
+    {.at = {400, 15, -303}, .angle = 180, .sign = "sigrad"},
 };
 
 }  // namespace
 
 void LEVELA(GameState& g) {
-    for (const TileRow& t : kTiles) AddObjS(g, t.x, t.y, t.z, t.file, t.texture, t.material);
-
-    // The ferry across the gap west of the south rows, sliding in Z only.
-    AddObjA(g, 100, -10, -675, "Pstred", "level2", "white", 0, 0, 0, 0, -700, -600);
-
-    for (const TileRow& t : kHazards) AddObjP(g, t.x, t.y, t.z, t.file, t.texture, t.material);
-    for (const BoxRow& b : kBoxes) AddBox(g, b.x, b.y, b.z, "kam4", "red");
-
-    AddGejzir(g, 450, 15, -225, "level1", "white", 155, 155, 255, 30);
-    AddGejzir(g, 350, -10, -625, "Level4", "red", 255, 55, 255, 25);
-
-    AddLekar(g, 94, -10, -377, 0, 0, 0, 0, -1, "dend", "dia2", "white");   // the exit
-    AddLekar(g, 725, 90, 375, 0, 0, 0, 15, 0, "dblue", "dia1", "white");   // slow motion
-
-    for (const RockRow& r : kRocks)
-        AddRock(g, r.x, r.y, r.z, r.angle, r.scale, r.scale, r.scale, "level4", r.file, "red");
-
+    PlaceTiles(g, kTiles);
+    Place(g, kFerry);
+    PlaceHazards(g, kHazards);
+    PlaceBoxes(g, kBoxes);
+    PlaceAll(g, kGeysers);
+    PlaceExit(g, {94, -10, -377});
+    PlaceBonus(g, {725, 90, 375}, 15);
+    PlaceRocks(g, kRocks, RockAngles::AsGiven);
+    // The two volcanoes smoking below the level.
     AddObj(g, -200, -70, -200, 2, 2, 2, "soptex", "sopka", "red");
     AddObj(g, 654, -70, -720, 2, 2, 2, "soptex", "sopka", "red");
-
-    AddSig(g, 0, 0, 150, 0, "sigdanger");
-    AddSig(g, 628, 40, 200, 90, "sigruka");
-    AddSig(g, 400, 15, -303, 180, "sigrad");
-
+    PlaceAll(g, kSigns);
     LEVELANEP(g);
+}
+
+void LEVELANEP(GameState& g) {
+    Place(g, BotARow{.at = {380, 20, 560}, .heading = 0, .area = {350, 448, 544, 589},
+                     .speed = 1.3f, .life = 100, .damage = 45});
+    Place(g, BotARow{.at = {50, 0, 290}, .heading = 0, .area = {-14, 112, 286, 314},
+                     .speed = 1.3f, .life = 100, .damage = 45});
+    Place(g, BotBRow{.at = {400, -10, -667}, .heading = 0,
+                     .speed = 1.3f, .damage = 45, .life = 100, .hopPeriod = 20});
+    Place(g, BotBRow{.at = {550, 40, 150}, .heading = 0,
+                     .speed = 1.3f, .damage = 45, .life = 100, .hopPeriod = 20});
 }

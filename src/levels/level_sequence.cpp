@@ -6,34 +6,10 @@
 #include <string>
 
 #include "frontend/screens.h"
-#include "levels/levels.h"
+#include "levels/level_table.h"
 #include "space/space_game.h"
 
 namespace {
-
-struct LevelRow {
-    int16_t level;
-    // The level's builder: its objects, then its enemies. Levels whose layout is
-    // not laid out yet stand as an empty world with only their enemy builder.
-    void (*build)(GameState&);
-    void (*enemies)(GameState&);
-    float slowMo;
-    const char* name;
-    const char* code;
-};
-
-// note: level 3 is built by LEVELH, not in the builders' alphabetical order;
-// the level-1 line says in Slovak that the level has no code, in both languages.
-constexpr LevelRow kLevels[] = {
-    {1, LEVELA, nullptr, 0, "Level 1", "Pre tento level nieje žiaden kód"},
-    {2, nullptr, LEVELBNEP, 0, "Level 2", "R+T+V"},
-    {3, nullptr, LEVELHNEP, 20, "Level 3", "J+U+C"},
-    {4, nullptr, LEVELCNEP, 20, "Level 4", "F+S+G"},
-    {5, nullptr, LEVELDNEP, 30, "Level 5", "B+Z+I"},
-    {6, nullptr, LEVELENEP, 35, "Level 6", "Y+L+R"},
-    {7, nullptr, LEVELFNEP, 40, "Level 7", "N+W+T"},
-    {8, nullptr, LEVELGNEP, 50, "Level 8", "Q+C+J"},
-};
 
 void LoadAndLoop(GameState& g, const char* name, const char* file) {
     g.Sound.LoadSound(name, g.Folder + file, 0, 0);
@@ -71,13 +47,9 @@ void INTlevel(GameState& g) {
         ClosingEpisode(g);
         return;
     }
-    for (const LevelRow& row : kLevels) {
-        if (row.level != g.LevelNo) continue;
-        if (row.build) row.build(g);
-        else row.enemies(g);
-        g.SlowMo = row.slowMo;
-        ShowLevelInfo(g, row.name, row.code);
-        return;
-    }
-    throw engine::Error("there is no level " + std::to_string(g.LevelNo) + " (levels are 1 to 9)");
+    const LevelRow* row = FindLevel(g.LevelNo);
+    if (!row) throw engine::Error("there is no level " + std::to_string(g.LevelNo) + " (levels are 1 to 9)");
+    row->build(g);
+    g.SlowMo = row->slowMo;
+    ShowLevelInfo(g, row->name, row->code);
 }

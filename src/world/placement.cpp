@@ -7,6 +7,7 @@
 #include <string>
 
 #include "world/number_names.h"
+#include "world/placement_log.h"
 
 namespace {
 
@@ -41,6 +42,21 @@ std::string PositionName(const char* prefix, float X, float Y, float Z) {
 // half to the even neighbour.
 int Component(float v) { return static_cast<int>(std::lrint(v)); }
 
+// Writes the placement down when someone asked for a log; returns the entry.
+PlacedObject* Note(GameState& g, PlacedKind kind, float X, float Y, float Z, sv file, sv texture,
+                   sv material) {
+    if (!g.Placed) return nullptr;
+    PlacedObject& o = g.Placed->objects.emplace_back();
+    o.kind = kind;
+    o.X = X;
+    o.Y = Y;
+    o.Z = Z;
+    o.file = file;
+    o.texture = texture;
+    o.material = material;
+    return &o;
+}
+
 // Tiles, small tiles, hazard tiles and turning platforms share one set-up; the
 // latter two are also given a rotation.
 void PlaceTile(GameState& g, ObjRec& rec, const char* prefix, int16_t& count, float X, float Y,
@@ -67,21 +83,25 @@ void Load3ds(GameState& g, sv path, sv meshName) {
 }
 
 void AddObjS(GameState& g, float X, float Y, float Z, sv file, sv texture, sv material) {
+    Note(g, PlacedKind::Tile, X, Y, Z, file, texture, material);
     ObjRec& rec = NextSlot(g.ObjS, g.CountS, "tiles (AddObjS)");
     PlaceTile(g, rec, "S", g.CountS, X, Y, Z, file, texture, material, false);
 }
 
 void AddObjW(GameState& g, float X, float Y, float Z, sv file, sv texture, sv material) {
+    Note(g, PlacedKind::SmallTile, X, Y, Z, file, texture, material);
     ObjRec& rec = NextSlot(g.ObjW, g.CountW, "small tiles (AddObjW)");
     PlaceTile(g, rec, "W", g.CountW, X, Y, Z, file, texture, material, false);
 }
 
 void AddObjP(GameState& g, float X, float Y, float Z, sv file, sv texture, sv material) {
+    Note(g, PlacedKind::Hazard, X, Y, Z, file, texture, material);
     ObjRec& rec = NextSlot(g.ObjP, g.CountP, "hazard tiles (AddObjP)");
     PlaceTile(g, rec, "P", g.CountP, X, Y, Z, file, texture, material, true);
 }
 
 void AddObjF(GameState& g, float X, float Y, float Z, sv file, sv texture, sv material) {
+    Note(g, PlacedKind::TurningPlatform, X, Y, Z, file, texture, material);
     ObjRec& rec = NextSlot(g.ObjF, g.CountF, "turning platforms (AddObjF)");
     PlaceTile(g, rec, "F", g.CountF, X, Y, Z, file, texture, material, true);
 }
@@ -89,6 +109,14 @@ void AddObjF(GameState& g, float X, float Y, float Z, sv file, sv texture, sv ma
 void AddObjA(GameState& g, float X, float Y, float Z, sv file, sv texture, sv material,
              float XMin, float XMax, float YMin, float YMax, float ZMin, float ZMax) {
     ObjRec& rec = NextSlot(g.ObjA, g.CountA, "moving platforms (AddObjA)");
+    if (PlacedObject* o = Note(g, PlacedKind::MovingPlatform, X, Y, Z, file, texture, material)) {
+        o->XMin = XMin;
+        o->XMax = XMax;
+        o->YMin = YMin;
+        o->YMax = YMax;
+        o->ZMin = ZMin;
+        o->ZMax = ZMax;
+    }
     // note: the direction flags are left as the slot's last occupant set them, so
     // a reused slot may first move either way; a fresh one heads for the minimum.
     rec.XMin = XMin;
@@ -102,6 +130,7 @@ void AddObjA(GameState& g, float X, float Y, float Z, sv file, sv texture, sv ma
 
 void AddBox(GameState& g, float X, float Y, float Z, sv texture, sv mat) {
     ObjRec& rec = NextSlot(g.ObjBox, g.CountBox, "boxes (AddBox)");
+    Note(g, PlacedKind::Box, X, Y, Z, "box", texture, mat);
     Load3ds(g, g.Folder + "\\media\\box.3Ds", NumberedName("box", g.CountBox));
     g.MeshBuilder.SetTexture(0, texture);
     g.MeshBuilder.SetMaterial(mat);
@@ -116,6 +145,7 @@ void AddBox(GameState& g, float X, float Y, float Z, sv texture, sv mat) {
 void AddGejzir(GameState& g, float X, float Y, float Z, sv texture, sv material, float red,
                float green, float blue, float Period) {
     ObjRec& rec = NextSlot(g.ObjGejzir, g.CountGejzir, "geysers (AddGejzir)");
+    if (PlacedObject* o = Note(g, PlacedKind::Geyser, X, Y, Z, "gejzir", texture, material)) o->Period = Period;
     // note: the mesh is named after the number of tiles placed so far, not after
     // the geyser's own count; nothing looks it up again.
     std::string name = NumberedName("Gejzirik", g.CountS);
@@ -154,6 +184,7 @@ void AddLekar(GameState& g, float X, float Y, float Z, float HealthGain, float I
               float DamageGain, float SlowMoGain, int16_t EndsLevel, sv file, sv texture,
               sv material) {
     LekarRec& rec = NextSlot(g.ObjLekar, g.CountLekar, "pick-ups (AddLekar)");
+    if (PlacedObject* o = Note(g, PlacedKind::PickUp, X, Y, Z, file, texture, material)) o->EndsLevel = EndsLevel != 0;
     Load3ds(g, MediaPath(g, "\\media\\", file), NumberedName("lekar", g.CountLekar));
     rec.X = X;
     rec.Y = Y;
@@ -172,6 +203,7 @@ void AddLekar(GameState& g, float X, float Y, float Z, float HealthGain, float I
 
 void AddRock(GameState& g, float X, float Y, float Z, float Uhol, float Xs, float Ys, float Zs,
              sv tex, sv subor, sv mat) {
+    if (PlacedObject* o = Note(g, PlacedKind::Rock, X, Y, Z, subor, tex, mat)) o->angle = Uhol;
     Load3ds(g, MediaPath(g, "\\Media\\", subor), PositionName("rock", X, Y, Z));
     g.MeshBuilder.SetPosition({X, Y, Z});
     g.MeshBuilder.SetRotation({0, Uhol, 0});
@@ -182,6 +214,7 @@ void AddRock(GameState& g, float X, float Y, float Z, float Uhol, float Xs, floa
 
 void AddObj(GameState& g, float X, float Y, float Z, float Xs, float Ys, float Zs, sv tex,
             sv subor, sv mat) {
+    Note(g, PlacedKind::Volcano, X, Y, Z, subor, tex, mat);
     Load3ds(g, MediaPath(g, "\\Media\\", subor), PositionName("Sop", X, Y, Z));
     g.MeshBuilder.SetPosition({X, Y, Z});
     g.MeshBuilder.SetScale({Xs, Ys, Zs});
@@ -205,6 +238,7 @@ void AddObj(GameState& g, float X, float Y, float Z, float Xs, float Ys, float Z
 }
 
 void AddSig(GameState& g, float X, float Y, float Z, float angle, sv sign) {
+    if (PlacedObject* o = Note(g, PlacedKind::Sign, X, Y, Z, sign, sign, "white")) o->angle = angle;
     // Board and post only need names of their own; running numbers give them.
     Load3ds(g, MediaPath(g, "\\media\\", sign),
             NumberedName("Sig", static_cast<float>(g.SceneryNames++)));
@@ -220,4 +254,21 @@ void AddSig(GameState& g, float X, float Y, float Z, float angle, sv sign) {
     g.MeshBuilder.SetScale({0.3f, 0.3f, 0.3f});
     g.MeshBuilder.SetMaterial("white");
     g.MeshBuilder.SetTexture(0, "sigtyc");
+}
+
+const char* PlacedKindName(PlacedKind kind) {
+    switch (kind) {
+        case PlacedKind::Tile: return "tile";
+        case PlacedKind::SmallTile: return "small tile";
+        case PlacedKind::Hazard: return "hazard";
+        case PlacedKind::TurningPlatform: return "turning platform";
+        case PlacedKind::MovingPlatform: return "moving platform";
+        case PlacedKind::Box: return "box";
+        case PlacedKind::Geyser: return "geyser";
+        case PlacedKind::PickUp: return "pick-up";
+        case PlacedKind::Rock: return "rock";
+        case PlacedKind::Volcano: return "volcano";
+        case PlacedKind::Sign: return "sign";
+    }
+    return "?";
 }

@@ -17,7 +17,8 @@ using namespace engine::key;
 
 namespace {
 
-// Count and start place of every enemy placed, kind by kind.
+// Count and start place of every enemy the enemy builders place, kind by kind
+// (the floating brains are the level builder's own).
 std::vector<float> EnemyLayout(const GameState& g) {
     std::vector<float> out;
     auto add = [&](const auto& store, float count) {
@@ -32,7 +33,6 @@ std::vector<float> EnemyLayout(const GameState& g) {
     add(g.Cuciak, g.CuciakCount);
     add(g.Golem, g.GolemCount);
     add(g.Robot, g.RobotCount);
-    add(g.Magic, g.MagicCount);
     return out;
 }
 
@@ -93,7 +93,7 @@ TEST(Intermission, EachLevelShowsItsNameAndCodeAndStartValues) {
         EXPECT_EQ(slot.volume, 200) << what;
         // the level placed the enemies of its own builder (level 3 is LEVELH's)
         const std::vector<float> placed = EnemyLayout(g);
-        g.BotACount = g.BotBCount = g.CuciakCount = g.GolemCount = g.RobotCount = g.MagicCount = 0;
+        g.BotACount = g.BotBCount = g.CuciakCount = g.GolemCount = g.RobotCount = 0;
         c.enemies(g);
         EXPECT_EQ(placed, EnemyLayout(g)) << what;
     }

@@ -20,12 +20,20 @@ float Wrap(float a) {
 
 bool InAir(const GameState& g) { return g.JumpUp || g.JumpDown || g.Falling; }
 
-const Enemy& EnemyOf(const GameState& g, EnemyKind kind, int slot) {
-    return kind == EnemyKind::BotA ? g.BotA[static_cast<size_t>(slot)]
-                                   : g.BotB[static_cast<size_t>(slot)];
-}
-
 }  // namespace
+
+const Enemy& EnemyOf(const GameState& g, EnemyKind kind, int slot) {
+    const size_t i = static_cast<size_t>(slot);
+    switch (kind) {
+        case EnemyKind::BotA: return g.BotA.at(i);
+        case EnemyKind::BotB: return g.BotB.at(i);
+        case EnemyKind::Cuciak: return g.Cuciak.at(i);
+        case EnemyKind::Golem: return g.Golem.at(i);
+        case EnemyKind::Robot: return g.Robot.at(i);
+        case EnemyKind::Magic: return g.Magic.at(i);
+    }
+    return g.BotA.at(i);
+}
 
 
 // Turns towards (x, z) and returns the remaining heading error. The dead band
@@ -60,8 +68,11 @@ void Driver::Track(const GameState& g) {
         s.Z = e.Z;
         s.valid = true;
     };
-    for (int i = 0; i <= static_cast<int>(g.BotALast) && i < 7; ++i) track(seenA_[i], g.BotA[i]);
-    for (int i = 0; i <= static_cast<int>(g.BotBLast) && i < 7; ++i) track(seenB_[i], g.BotB[i]);
+    const float last[kEnemyKinds] = {g.BotALast, g.BotBLast, g.CuciakLast, g.GolemLast, g.RobotLast, g.MagicLast};
+    for (int kind = 0; kind < kEnemyKinds; ++kind)
+        for (int i = 0; i <= static_cast<int>(last[kind]) && i < 7; ++i)
+            track(seen_[static_cast<size_t>(kind)][static_cast<size_t>(i)],
+                  EnemyOf(g, static_cast<EnemyKind>(kind), i));
 }
 
 bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
@@ -92,7 +103,7 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             const Enemy& e = EnemyOf(g, s.enemy, s.slot);
             if (!e.Active) return true;  // fallen and no longer dangerous
             if (!(e.Zivot > 0)) return false;  // dying: wait for the fall to end
-            const Seen& seen = (s.enemy == EnemyKind::BotA ? seenA_ : seenB_)[static_cast<size_t>(s.slot)];
+            const Seen& seen = seen_[static_cast<size_t>(s.enemy)][static_cast<size_t>(s.slot)];
             // Lead the target: where it will be when a shot fired now arrives.
             float px = e.X, pz = e.Z;
             for (int it = 0; it < 3; ++it) {
@@ -122,6 +133,14 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
         case Kind::WaitGeyser: {
             const ObjRec& gz = g.ObjGejzir[static_cast<size_t>(s.slot)];
             return !gz.Erupting && gz.Timer < gz.Period * 0.3f;
+        }
+        case Kind::Until:
+            return s.until(g);
+        case Kind::WalkUntil: {
+            if (s.until(g)) return true;
+            const float err = Face(g, s.x, s.z, k);
+            if (std::fabs(err) < 0.45f) k[engine::key::Up] = true;
+            return false;
         }
         case Kind::WaitPlatform: {
             const ObjRec& a = g.ObjA[static_cast<size_t>(s.slot)];

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,14 @@ enum class Kind {
     Board,        // walk onto the middle of moving platform `slot`, wherever it is
     Turn,         // turn on the spot to face (x, z)
     Exit,         // walk to (x, z) until the level number changes
+    Until,        // stand still until `until` holds (a platform's place, a geyser's phase)
+    WalkUntil,    // walk towards (x, z) until `until` holds
 };
 
-enum class EnemyKind { BotA, BotB };
+enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };
+constexpr int kEnemyKinds = 6;
+
+using Condition = std::function<bool(const GameState&)>;
 
 struct Step {
     Kind kind;
@@ -33,7 +39,11 @@ struct Step {
     EnemyKind enemy = EnemyKind::BotA;
     int slot = 0;
     const char* note = "";
+    Condition until;
 };
+
+// The enemy record of a kind's slot.
+const Enemy& EnemyOf(const GameState& g, EnemyKind kind, int slot);
 
 using Keys = std::array<bool, engine::key::StateSize>;
 
@@ -70,7 +80,7 @@ private:
         float X = 0, Z = 0, vx = 0, vz = 0;
         bool valid = false;
     };
-    std::array<Seen, 7> seenA_{}, seenB_{};
+    std::array<std::array<Seen, 7>, kEnemyKinds> seen_{};
 };
 
 }  // namespace solver

@@ -1,4 +1,5 @@
-// The routes the solver knows, as waypoints through each level's layout.
+// The routes the solver knows, as waypoints through each level's layout; one
+// file per level under routes/, next to the layout it crosses.
 #pragma once
 
 #include <vector>
@@ -7,7 +8,16 @@
 
 namespace solver {
 
-// Level 1 from the start tile to the exit diamond; throws for levels without a route.
+// The route of a level (1 to 8); throws for a level without one.
 std::vector<Step> RouteFor(int level);
+
+std::vector<Step> Level1Route();
+std::vector<Step> Level2Route();
+std::vector<Step> Level3Route();
+std::vector<Step> Level4Route();
+std::vector<Step> Level5Route();
+std::vector<Step> Level6Route();
+std::vector<Step> Level7Route();
+std::vector<Step> Level8Route();
 
 }  // namespace solver

@@ -1,0 +1,503 @@
+// Every built level against the catalogue: its object counts, its extent, the
+// looks it uses (each at least once, no others), the objects with a role of
+// their own where they belong, and the layout rules that keep a level
+// crossable at every frame rate. One row per level; a level joins the test
+// by its number in kBuiltLevels once its layout is placed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "enemies/models.h"
+#include "enemies/walkers.h"
+#include "levels/level_table.h"
+#include "world/placement_log.h"
+#include "world/world_fixture.h"
+
+namespace {
+
+struct Counts {
+    int tiles, small, moving, turning, hazards, boxes, geysers, pickups, rocks, signs;
+};
+
+struct Span {
+    float x1, x2, y1, y2, z1, z2;
+};
+
+struct PlatformFact {
+    float X, Y, Z;
+    const char* texture;
+    float XMin, XMax, YMin, YMax, ZMin, ZMax;
+};
+
+struct GeyserFact {
+    float X, Y, Z;
+    const char* texture;
+    const char* material;
+    float Period;
+};
+
+struct SignFact {
+    float X, Y, Z, angle;
+    const char* sign;
+};
+
+struct LevelFacts {
+    int16_t level;
+    Counts counts;
+    Span span;
+    // "file texture material" of every tile, small tile, platform and hazard.
+    std::vector<const char*> looks;
+    // "texture material" of the boxes and "file texture material" of the
+    // rocks, with how many of each.
+    std::map<std::string, int> boxes, rocks;
+    bool randomRockAngles;
+    float exit[3];
+    float bonusGain;  // 0: no bonus pick-up
+    float bonus[3];
+    std::vector<PlatformFact> platforms;
+    std::vector<GeyserFact> geysers;
+    std::vector<SignFact> signs;
+};
+
+const LevelFacts kCatalogue[] = {
+    {1,
+     {87, 0, 1, 0, 8, 19, 2, 2, 9, 3},
+     {0, 825, -40, 90, -675, 650},
+     {"phell hell white", "pstred level4 red", "pstred level1 white", "pstred level2 white",
+      "pstred level3 white", "pstred level6 white", "prhlava level1 white", "prhlava level3 white",
+      "prhlava level4 white"},
+     {{"kam4 red", 19}},
+     {{"hora1 level4 red", 5}, {"hora2 level4 red", 4}},
+     false,
+     {94, -10, -377},
+     15,
+     {725, 90, 375},
+     {{100, -10, -675, "level2", 0, 0, 0, 0, -700, -600}},
+     {{450, 15, -225, "level1", "white", 30}, {350, -10, -625, "level4", "red", 25}},
+     {{0, 0, 150, 0, "sigdanger"}, {628, 40, 200, 90, "sigruka"}, {400, 15, -303, 180, "sigrad"}}},
+    {2,
+     {88, 6, 1, 1, 7, 32, 1, 2, 16, 2},
+     {0, 1925, -120, 25, 0, 1400},
+     {"pmal level9 white", "pstred level10 white", "pstred level4 white", "pstred level6 white",
+      "pstred level7 white", "pstred level8 white", "pstred level9 white", "prhlava level2 white",
+      "prhlava level3 white", "prhlava level4 white", "prhlava level7 white", "prhlava level9 white"},
+     {{"kam4 white", 12}, {"kam7 white", 20}},
+     {{"hora3 level4 white", 7}, {"hora4 level4 white", 9}},
+     false,
+     {1675, -120, 1400},
+     30,
+     {625, 25, 175},
+     {{1675, -120, 1175, "level8", 0, 0, 0, 0, 1165, 1277}},
+     {{1125, -65, 450, "level8", "white", 35}},
+     {{100, 0, 264, 0, "sigwc"}, {1139, -65, 125, 90, "sigsipka"}}},
+    {3,
+     {63, 6, 1, 3, 9, 36, 2, 1, 11, 0},
+     {-1050, 400, -160, 75, 0, 1650},
+     {"phell hell white", "pmal level4 red", "pmal level1 white", "pstred level4 red",
+      "pstred level1 white", "pstred level2 white", "pstred level3 white", "pstred level6 white",
+      "prhlava level1 white", "prhlava level3 white", "prhlava level4 white", "prhlava level6 white"},
+     {{"kam4 red", 36}},
+     {{"hora3 level4 red", 3}, {"hora4 level4 red", 8}},
+     true,
+     {-1050, -135, 1225},
+     0,
+     {},
+     {{-450, -30, 1125, "level2", -650, -450, 0, 0, 0, 0}},
+     {{0, 25, 200, "level4", "red", 100}, {50, 50, 300, "level4", "red", 50}},
+     {}},
+    {4,
+     {59, 0, 0, 2, 13, 19, 2, 1, 12, 0},
+     {-150, 1875, -160, 50, 0, 870},
+     {"pstred level10 white", "pstred level4 white", "pstred level7 white", "pstred level8 white",
+      "pstred level9 white", "pstred mreza1 white", "prhlava level1 white", "prhlava level2 white",
+      "prhlava level4 white", "prhlava level7 white"},
+     {{"kam4 white", 10}, {"kam7 white", 9}},
+     {{"hora3 level4 white", 3}, {"hora3 level7 white", 1}, {"hora4 level4 white", 6},
+      {"hora4 level7 white", 2}},
+     true,
+     {1875, -110, 670},
+     0,
+     {},
+     {},
+     {{50, 20, 345, "level8", "white", 50}, {1000, 20, 745, "level4", "white", 50}},
+     {}},
+    {5,
+     {82, 0, 1, 0, 16, 23, 2, 1, 10, 0},
+     {-50, 1465, -125, 100, -5, 920},
+     {"phell hell white", "pstred level4 red", "pstred level1 white", "pstred level2 white",
+      "pstred level3 white", "pstred level6 white", "hora3 level4 red", "prhlava level1 white",
+      "prhlava level2 white", "prhlava level3 white"},
+     {{"kam4 red", 23}},
+     {{"hora3 level4 red", 4}, {"hora4 level1 white", 1}, {"hora4 level4 red", 5}},
+     false,
+     {1465, 85, 70},
+     0,
+     {},
+     {{465, 60, 670, "level2", 0, 0, 0, 0, 610, 750}},
+     {{25, 0, 325, "level6", "white", 40}, {515, 60, 445, "level1", "white", 40}},
+     {}},
+    {6,
+     {73, 4, 3, 8, 12, 38, 2, 1, 13, 0},
+     {-50, 1445, -150, 60, -50, 1250},
+     {"pmal level4 white", "pstred level10 white", "pstred level2 white", "pstred level4 white",
+      "pstred level6 white", "pstred level7 white", "pstred level8 white", "pstred level9 white",
+      "pstred mreza1 white", "prhlava level1 white", "prhlava level10 white", "prhlava level8 white",
+      "prhlava level9 white"},
+     {{"kam4 white", 26}, {"kam7 white", 12}},
+     {{"hora1 level4 white", 1}, {"hora3 level4 white", 5}, {"hora4 level4 white", 7}},
+     false,
+     {395, 0, 1100},
+     0,
+     {},
+     {{1245, -50, 550, "level2", 1245, 1445, 0, 0, 0, 0},
+      {1345, -50, 650, "level2", 1245, 1445, 0, 0, 0, 0},
+      {1445, -50, 750, "level2", 1245, 1445, 0, 0, 0, 0}},
+     {{345, 40, 200, "level8", "white", 42}, {845, 0, 1100, "level8", "white", 42}},
+     {}},
+    {7,
+     {78, 4, 5, 5, 4, 45, 1, 1, 15, 0},
+     {-100, 900, -110, 95, 0, 1675},
+     {"phell hell white", "pmal level4 red", "pstred level4 red", "pstred level1 white",
+      "pstred level2 white", "pstred level3 white", "prhlava level2 white", "prhlava level4 white",
+      "prhlava level6 white"},
+     {{"kam4 red", 45}},
+     {{"hora1 level4 red", 1}, {"hora3 level4 red", 6}, {"hora4 level4 red", 8}},
+     true,
+     {325, 20, 1275},
+     0,
+     {},
+     {{100, 20, 1625, "level2", 0, 0, 0, 0, 1525, 1725},
+      {200, 20, 1625, "level2", 0, 0, 0, 0, 1525, 1725},
+      {300, 20, 1625, "level2", 0, 0, 0, 0, 1525, 1725},
+      {300, -35, 375, "level2", 0, 0, -35, 100, 0, 0},
+      {300, 90, 775, "level2", 0, 0, 0, 0, 700, 950}},
+     {{-100, 25, 800, "level4", "red", 50}},
+     {}},
+    {8,
+     {75, 6, 2, 5, 8, 37, 2, 1, 13, 0},
+     {0, 2500, -215, 125, -575, 600},
+     {"pmal level9 white", "pstred level2 white", "pstred level4 white", "pstred level7 white",
+      "pstred level8 white", "pstred level9 white", "prhlava level1 white", "prhlava level4 white",
+      "prhlava level6 white", "prhlava level8 white"},
+     {{"kam4 white", 12}, {"kam7 white", 25}},
+     {{"hora3 level4 white", 4}, {"hora3 level7 white", 1}, {"hora4 level4 white", 7},
+      {"hora4 level7 white", 1}},
+     true,
+     {2450, -55, -425},
+     0,
+     {},
+     {{750, 75, 600, "level2", 725, 925, 0, 0, 0, 0}, {1000, -25, 300, "level2", 0, 0, -75, 250, 0, 0}},
+     {{1250, 25, -350, "level2", "white", 50}, {50, 25, 250, "level4", "white", 50}},
+     {}},
+};
+
+// The levels whose layout is placed; the others still stand as empty worlds.
+const int16_t kBuiltLevels[] = {1};
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::string Look(const PlacedObject& o) { return Lower(o.file + " " + o.texture + " " + o.material); }
+
+struct BuiltLevel {
+    GameState g = HeadlessGame();
+    PlacementLog log;
+    explicit BuiltLevel(int16_t level) {
+        StartPlay(g);
+        g.LevelNo = level;
+        g.LanguageName = "english";
+        AllModels(g);
+        LoadLevelAssets(g);
+        g.Placed = &log;
+        FindLevel(level)->build(g);
+        g.Placed = nullptr;
+        FinishLevel(g);
+    }
+    std::vector<const PlacedObject*> Of(PlacedKind kind) const {
+        std::vector<const PlacedObject*> out;
+        for (const PlacedObject& o : log.objects)
+            if (o.kind == kind) out.push_back(&o);
+        return out;
+    }
+    // Floor of height y holding the point: standard tiles within 25 (or a
+    // small tile within 20) of it.
+    bool FloorAt(float x, float y, float z, bool smallTilesToo = true) const {
+        for (int k = 0; k <= g.LastS; ++k) {
+            const ObjRec& t = g.ObjS[k];
+            if (std::fabs(t.X - x) <= 25 && std::fabs(t.Z - z) <= 25 && t.Y == y) return true;
+        }
+        if (smallTilesToo)
+            for (int k = 0; k <= g.LastW; ++k) {
+                const ObjRec& t = g.ObjW[k];
+                if (std::fabs(t.X - x) <= 20 && std::fabs(t.Z - z) <= 20 && t.Y == y) return true;
+            }
+        return false;
+    }
+};
+
+const LevelFacts& RowOf(int16_t level) {
+    for (const LevelFacts& c : kCatalogue)
+        if (c.level == level) return c;
+    throw std::invalid_argument("no catalogue row");
+}
+
+using LevelCatalogue = ::testing::TestWithParam<int16_t>;
+
+TEST_P(LevelCatalogue, CountsAndExtent) {
+    const LevelFacts& c = RowOf(GetParam());
+    const BuiltLevel b(c.level);
+    const Counts& n = c.counts;
+    EXPECT_EQ(b.g.CountS, n.tiles);
+    EXPECT_EQ(b.g.CountW, n.small);
+    EXPECT_EQ(b.g.CountA, n.moving);
+    EXPECT_EQ(b.g.CountF, n.turning);
+    EXPECT_EQ(b.g.CountP, n.hazards);
+    EXPECT_EQ(b.g.CountBox, n.boxes);
+    EXPECT_EQ(b.g.CountGejzir, n.geysers);
+    EXPECT_EQ(b.g.CountLekar, n.pickups);
+    EXPECT_EQ(b.Of(PlacedKind::Rock).size(), static_cast<size_t>(n.rocks));
+    EXPECT_EQ(b.Of(PlacedKind::Sign).size(), static_cast<size_t>(n.signs));
+    EXPECT_EQ(b.Of(PlacedKind::Volcano).size(), c.level == 1 ? 2u : 0u);
+
+    float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+    for (const PlacedObject& o : b.log.objects) {
+        if (o.kind != PlacedKind::Tile && o.kind != PlacedKind::SmallTile && o.kind != PlacedKind::MovingPlatform &&
+            o.kind != PlacedKind::TurningPlatform && o.kind != PlacedKind::Box)
+            continue;
+        const float p[3] = {o.X, o.Y, o.Z};
+        for (int a = 0; a < 3; ++a) {
+            lo[a] = std::fmin(lo[a], p[a]);
+            hi[a] = std::fmax(hi[a], p[a]);
+        }
+    }
+    const Span& s = c.span;
+    EXPECT_EQ(lo[0], s.x1);
+    EXPECT_EQ(hi[0], s.x2);
+    EXPECT_EQ(lo[1], s.y1);
+    EXPECT_EQ(hi[1], s.y2);
+    EXPECT_EQ(lo[2], s.z1);
+    EXPECT_EQ(hi[2], s.z2);
+}
+
+TEST_P(LevelCatalogue, LooksAreExactlyTheLevelsOwn) {
+    const LevelFacts& c = RowOf(GetParam());
+    const BuiltLevel b(c.level);
+    std::set<std::string> used;
+    std::map<std::string, int> boxes, rocks;
+    for (const PlacedObject& o : b.log.objects) {
+        switch (o.kind) {
+            case PlacedKind::Tile:
+            case PlacedKind::SmallTile:
+            case PlacedKind::MovingPlatform:
+            case PlacedKind::TurningPlatform:
+            case PlacedKind::Hazard: used.insert(Look(o)); break;
+            case PlacedKind::Box: ++boxes[Lower(o.texture + " " + o.material)]; break;
+            case PlacedKind::Rock: ++rocks[Look(o)]; break;
+            default: break;
+        }
+    }
+    const std::set<std::string> wanted(c.looks.begin(), c.looks.end());
+    EXPECT_EQ(used, wanted);
+    EXPECT_EQ(boxes, c.boxes);
+    EXPECT_EQ(rocks, c.rocks);
+    // Each placement kind keeps to its own mesh.
+    for (const PlacedObject* o : b.Of(PlacedKind::SmallTile)) EXPECT_EQ(Lower(o->file), "pmal");
+    for (const PlacedObject* o : b.Of(PlacedKind::Hazard)) EXPECT_EQ(Lower(o->file), "prhlava");
+    for (const PlacedObject* o : b.Of(PlacedKind::TurningPlatform)) EXPECT_EQ(Lower(o->file), "pstred");
+    for (const PlacedObject* o : b.Of(PlacedKind::MovingPlatform)) EXPECT_EQ(Lower(o->file), "pstred");
+    // Rock angles: as laid out, or the random source's [0, 1) divided by 3.
+    std::set<float> angles;
+    for (const PlacedObject* o : b.Of(PlacedKind::Rock)) {
+        angles.insert(o->angle);
+        if (c.randomRockAngles) {
+            EXPECT_GE(o->angle, 0);
+            EXPECT_LT(o->angle, 1.0f / 3);
+        }
+    }
+    if (c.randomRockAngles) EXPECT_GT(angles.size(), 1u) << "the random angles are all the same";
+}
+
+TEST_P(LevelCatalogue, ObjectsWithARoleWhereTheyBelong) {
+    const LevelFacts& c = RowOf(GetParam());
+    const BuiltLevel b(c.level);
+    ASSERT_FALSE(b.log.objects.empty());
+    const PlacedObject& start = b.log.objects.front();
+    EXPECT_EQ(start.kind, PlacedKind::Tile);
+    EXPECT_EQ(Look(start).substr(0, 7), "pstred ");
+    EXPECT_EQ(start.X, 0);
+    EXPECT_EQ(start.Y, 0);
+    EXPECT_EQ(start.Z, 0);
+
+    int exits = 0, bonuses = 0;
+    for (int k = 0; k <= b.g.LastLekar; ++k) {
+        const LekarRec& p = b.g.ObjLekar[static_cast<size_t>(k)];
+        EXPECT_EQ(p.HealthGain + p.IntervalCut + p.DamageGain, 0);
+        if (p.EndsLevel) {
+            ++exits;
+            EXPECT_EQ(p.X, c.exit[0]);
+            EXPECT_EQ(p.Y, c.exit[1]);
+            EXPECT_EQ(p.Z, c.exit[2]);
+            EXPECT_EQ(p.SlowMoGain, 0);
+        } else {
+            ++bonuses;
+            EXPECT_EQ(p.SlowMoGain, c.bonusGain);
+            EXPECT_EQ(p.X, c.bonus[0]);
+            EXPECT_EQ(p.Y, c.bonus[1]);
+            EXPECT_EQ(p.Z, c.bonus[2]);
+        }
+    }
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(bonuses, c.bonusGain > 0 ? 1 : 0);
+    for (const PlacedObject* o : b.Of(PlacedKind::PickUp))
+        EXPECT_EQ(Look(*o), o->EndsLevel ? "dend dia2 white" : "dblue dia1 white");
+
+    const auto platforms = b.Of(PlacedKind::MovingPlatform);
+    ASSERT_EQ(platforms.size(), c.platforms.size());
+    for (size_t i = 0; i < platforms.size(); ++i) {
+        const PlacedObject& o = *platforms[i];
+        const PlatformFact& f = c.platforms[i];
+        EXPECT_EQ(std::vector<float>({o.X, o.Y, o.Z, o.XMin, o.XMax, o.YMin, o.YMax, o.ZMin, o.ZMax}),
+                  std::vector<float>({f.X, f.Y, f.Z, f.XMin, f.XMax, f.YMin, f.YMax, f.ZMin, f.ZMax}))
+            << "moving platform " << i;
+        EXPECT_EQ(Lower(o.texture), f.texture) << "moving platform " << i;
+    }
+    const auto geysers = b.Of(PlacedKind::Geyser);
+    ASSERT_EQ(geysers.size(), c.geysers.size());
+    for (size_t i = 0; i < geysers.size(); ++i) {
+        const PlacedObject& o = *geysers[i];
+        const GeyserFact& f = c.geysers[i];
+        EXPECT_EQ(std::vector<float>({o.X, o.Y, o.Z, o.Period}), std::vector<float>({f.X, f.Y, f.Z, f.Period}))
+            << "geyser " << i;
+        EXPECT_EQ(Lower(o.texture + " " + o.material), std::string(f.texture) + " " + f.material) << "geyser " << i;
+    }
+    const auto signs = b.Of(PlacedKind::Sign);
+    ASSERT_EQ(signs.size(), c.signs.size());
+    for (size_t i = 0; i < signs.size(); ++i) {
+        const PlacedObject& o = *signs[i];
+        const SignFact& f = c.signs[i];
+        EXPECT_EQ(std::vector<float>({o.X, o.Y, o.Z, o.angle}), std::vector<float>({f.X, f.Y, f.Z, f.angle}))
+            << "sign " << i;
+        EXPECT_EQ(o.file, f.sign) << "sign " << i;
+    }
+}
+
+TEST_P(LevelCatalogue, HazardsPickUpsGeysersAndBoxesStandOnSomething) {
+    const BuiltLevel b(GetParam());
+    for (const PlacedObject* o : b.Of(PlacedKind::Hazard))
+        EXPECT_TRUE(b.FloorAt(o->X, o->Y, o->Z, false)) << "hazard at " << o->X << " " << o->Y << " " << o->Z;
+    for (const PlacedObject* o : b.Of(PlacedKind::Geyser))
+        EXPECT_TRUE(b.FloorAt(o->X, o->Y, o->Z)) << "geyser at " << o->X << " " << o->Y << " " << o->Z;
+    for (const PlacedObject* o : b.Of(PlacedKind::PickUp))
+        EXPECT_TRUE(b.FloorAt(o->X, o->Y, o->Z)) << "pick-up at " << o->X << " " << o->Y << " " << o->Z;
+    const auto boxes = b.Of(PlacedKind::Box);
+    for (const PlacedObject* o : boxes) {
+        bool onBox = false;
+        for (const PlacedObject* under : boxes) onBox |= under->X == o->X && under->Z == o->Z && under->Y == o->Y - 45;
+        EXPECT_TRUE(b.FloorAt(o->X, o->Y, o->Z) || onBox) << "box at " << o->X << " " << o->Y << " " << o->Z;
+    }
+}
+
+// Walking onto a tile up to one step higher works (TimeScale(3.5 x 2.4): 8.4 at
+// 30 frames a second, 1.05 at 240), so two neighbouring floors either share a
+// height or differ by more than the largest step, and nothing depends on the
+// frame rate. Floors neighbour when the alien can stand on both at once.
+TEST_P(LevelCatalogue, NeighbouringFloorsShareAHeightOrDifferByMoreThanAStep) {
+    const BuiltLevel b(GetParam());
+    struct Floor {
+        float X, Y, Z, half;
+        std::string name;
+    };
+    std::vector<Floor> floors;
+    for (int k = 0; k <= b.g.LastS; ++k)
+        floors.push_back({b.g.ObjS[k].X, b.g.ObjS[k].Y, b.g.ObjS[k].Z, 40, "S" + std::to_string(k)});
+    for (int k = 0; k <= b.g.LastW; ++k)
+        floors.push_back({b.g.ObjW[k].X, b.g.ObjW[k].Y, b.g.ObjW[k].Z, 20, "W" + std::to_string(k)});
+    for (int k = 0; k <= b.g.LastF; ++k)
+        floors.push_back({b.g.ObjF[k].X, b.g.ObjF[k].Y, b.g.ObjF[k].Z, 40, "F" + std::to_string(k)});
+    for (size_t i = 0; i < floors.size(); ++i)
+        for (size_t j = i + 1; j < floors.size(); ++j) {
+            const Floor &a = floors[i], &o = floors[j];
+            const float reach = a.half + o.half;
+            if (std::fabs(a.X - o.X) >= reach || std::fabs(a.Z - o.Z) >= reach) continue;
+            const float dy = std::fabs(a.Y - o.Y);
+            EXPECT_TRUE(dy == 0 || dy >= 10) << a.name << " and " << o.name << " differ by " << dy;
+        }
+    // Standard tiles do not overlap one another unless one is well above.
+    for (int i = 0; i <= b.g.LastS; ++i)
+        for (int j = i + 1; j <= b.g.LastS; ++j) {
+            const ObjRec &a = b.g.ObjS[i], &o = b.g.ObjS[j];
+            EXPECT_FALSE(std::fabs(a.X - o.X) < 50 && std::fabs(a.Z - o.Z) < 50 && std::fabs(a.Y - o.Y) < 25)
+                << "S" << i << " and S" << j << " overlap";
+        }
+}
+
+// Walkers that keep to the ground stand on floor of their own height: a Bot B
+// where it starts, a Bot A's, cuciak's and golem's whole area.
+TEST_P(LevelCatalogue, GroundEnemiesStandOnTheirFloor) {
+    const BuiltLevel b(GetParam());
+    const GameState& g = b.g;
+    for (int i = 0; i < static_cast<int>(g.BotBCount); ++i) {
+        const Enemy& e = g.BotB[static_cast<size_t>(i)];
+        EXPECT_TRUE(BotBGround(g, {e.X, e.Y, e.Z})) << "Bot B " << i;
+    }
+    auto area = [&](const char* kind, const auto& store, float count) {
+        for (int i = 0; i < static_cast<int>(count); ++i) {
+            const Enemy& e = store[static_cast<size_t>(i)];
+            for (float x = e.X1; x <= e.X2; x += (e.X2 - e.X1) / 8)
+                for (float z = e.Z1; z <= e.Z2; z += (e.Z2 - e.Z1) / 4)
+                    EXPECT_TRUE(b.FloorAt(x, e.Y, z)) << kind << " " << i << " roams over nothing at " << x << " " << z;
+        }
+    };
+    area("Bot A", g.BotA, g.BotACount);
+    area("cuciak", g.Cuciak, g.CuciakCount);
+    area("golem", g.Golem, g.GolemCount);
+}
+
+// Catches a placement row whose life and damage changed places: every enemy
+// of the game outlives more than one of its own blows.
+TEST_P(LevelCatalogue, EnemiesHaveMoreLifeThanDamage) {
+    const BuiltLevel b(GetParam());
+    const GameState& g = b.g;
+    auto check = [&](const char* kind, const auto& store, float count) {
+        for (int i = 0; i < static_cast<int>(count); ++i) {
+            const Enemy& e = store[static_cast<size_t>(i)];
+            EXPECT_GT(e.Zivot, e.Sila) << kind << " " << i;
+            EXPECT_GT(e.Sila, 0) << kind << " " << i;
+        }
+    };
+    check("Bot A", g.BotA, g.BotACount);
+    check("Bot B", g.BotB, g.BotBCount);
+    check("cuciak", g.Cuciak, g.CuciakCount);
+    check("golem", g.Golem, g.GolemCount);
+    check("robot", g.Robot, g.RobotCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelCatalogue, ::testing::ValuesIn(kBuiltLevels),
+                         [](const ::testing::TestParamInfo<int16_t>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
+
+// Level 1's rows that the catalogue gives in full: the crate, the first rock,
+// the volcanoes by their names, and the first geyser named after the 87 tiles.
+TEST(Level1Rows, TheRowsGivenInFull) {
+    const BuiltLevel b(1);
+    bool crate = false;
+    for (const PlacedObject* o : b.Of(PlacedKind::Box)) crate |= o->X == 0 && o->Y == 0 && o->Z == 550;
+    EXPECT_TRUE(crate) << "no crate at (0, 0, 550)";
+    EXPECT_GE(b.g.MeshBuilder.Find("rock256-45-100"), 0);
+    EXPECT_GE(b.g.MeshBuilder.Find("Sop-200-70-200"), 0);
+    EXPECT_GE(b.g.MeshBuilder.Find("Sop654-70-720"), 0);
+    EXPECT_GE(b.g.MeshBuilder.Find("Gejzirik8745015-225"), 0) << "the geysers come after the 87 tiles";
+    EXPECT_EQ(b.g.ObjP[0].X, 0);
+    EXPECT_EQ(b.g.ObjP[0].Z, 150);
+}
+
+}  // namespace
