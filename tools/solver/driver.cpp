@@ -134,6 +134,13 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             const ObjRec& gz = g.ObjGejzir[static_cast<size_t>(s.slot)];
             return !gz.Erupting && gz.Timer < gz.Period * 0.3f;
         }
+        case Kind::Leap: {
+            if (!InAir(g) && dist < 12) return true;
+            const float err = Face(g, s.x, s.z, k);
+            if (std::fabs(err) < 0.2f || InAir(g)) k[engine::key::Up] = true;
+            if (!InAir(g) && std::fabs(err) < 0.1f && dist < s.reach) k[engine::key::Space] = true;
+            return false;
+        }
         case Kind::Until:
             return s.until(g);
         case Kind::WalkUntil: {
@@ -172,7 +179,7 @@ Keys Driver::Decide(const GameState& g) {
         failure_ = "the alien died at step " + std::to_string(step_) + " (" + route_[step_].note + ")";
         return k;
     }
-    if (g.AlienY < -150) {
+    if (g.AlienY + 85 < -100) {  // the camera's world bottom: the exit prompt comes up
         failure_ = "the alien fell out of the level at step " + std::to_string(step_) + " (" +
                    route_[step_].note + ")";
         return k;

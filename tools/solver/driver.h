@@ -24,6 +24,7 @@ enum class Kind {
     Board,        // walk onto the middle of moving platform `slot`, wherever it is
     Turn,         // turn on the spot to face (x, z)
     Exit,         // walk to (x, z) until the level number changes
+    Leap,         // walk towards (x, z), take off `reach` short of it, land within 12 of it
     Until,        // stand still until `until` holds (a platform's place, a geyser's phase)
     WalkUntil,    // walk towards (x, z) until `until` holds
 };
@@ -40,6 +41,7 @@ struct Step {
     int slot = 0;
     const char* note = "";
     Condition until;
+    float reach = 0;  // Leap: the take-off distance from (x, z)
 };
 
 // The enemy record of a kind's slot.

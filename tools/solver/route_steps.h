@@ -12,6 +12,12 @@ inline Step JumpOnto(float x, float z, float y, const char* note) {
 inline Step Shoot(EnemyKind kind, int slot, const char* note) {
     return {Kind::Shoot, 0, 0, 0, kind, slot, note, {}};
 }
+// A jump across a gap or down onto a far tile: take off `reach` short of (x, z).
+inline Step Leap(float x, float z, float reach, const char* note) {
+    Step s{Kind::Leap, x, z, 0, EnemyKind::BotA, 0, note, {}};
+    s.reach = reach;
+    return s;
+}
 inline Step Turn(float x, float z, const char* note) { return {Kind::Turn, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 inline Step WaitGeyser(int slot, const char* note) {
     return {Kind::WaitGeyser, 0, 0, 0, EnemyKind::BotA, slot, note, {}};
