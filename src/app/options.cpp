@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/quote.h"
+#include "engine/replay/replay.h"
 #include "engine/types.h"
 
 namespace {
@@ -28,10 +30,10 @@ const char* UsageText() {
            "  --windowed           a window instead of full screen\n"
            "  --data DIR           the data folder (default: the folder of the executable)\n"
            "  --headless           no window, no sound device; frames still run (--dt 1 unless given)\n"
-           "  --dt T               every frame lasts T time units (1 unit = 1/30 s)\n"
+           "  --dt T               every frame lasts T time units (1 unit = 1/30 s; above 0, at most 6)\n"
            "  --input FILE         keyboard and mouse come from a replay file\n"
            "  --record FILE        write the input of this run, frame by frame, as a replay file\n"
-           "  --frames N           end the program, status 0, when N frames have been shown\n"
+           "  --frames N           end the program, status 0, when N frames (1 or more) have been shown\n"
            "  --trace FILE         write one JSON line per frame with the game state\n"
            "  --level N            start at level N (1-9): no language screen, intro or menu\n"
            "  --lang english|czech the language when --level skips the choice (default english)\n"
@@ -61,7 +63,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             return argv[++i];
         };
         auto bad = [&](std::string_view v, const std::string& why) {
-            throw UsageError("option " + std::string(opt) + " " + std::string(v) + ": " + why);
+            throw UsageError("option " + std::string(opt) + " " + engine::Quoted(v) + ": " + why);
         };
         if (opt == "--windowed") {
             cl.engine.windowed = true;
@@ -75,12 +77,13 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             cl.version = true;
         } else if (opt == "--data") {
             cl.engine.dataFolder = std::string(value());
+            if (cl.engine.dataFolder.empty()) throw UsageError("option --data needs a folder, not an empty name");
             dataGiven = true;
         } else if (opt == "--dt") {
             const std::string_view v = value();
             float dt = 0;
-            if (!ParseNumber(v, dt) || !std::isfinite(dt) || dt <= 0 || dt > 1000)
-                bad(v, "expected a number of time units above 0 and at most 1000");
+            if (!ParseNumber(v, dt) || !std::isfinite(dt) || dt <= 0 || dt > engine::kMaxFrameDt)
+                bad(v, "expected a number of time units above 0 and at most 6");
             cl.engine.fixedDt = dt;
         } else if (opt == "--input") {
             cl.engine.inputFile = std::string(value());
@@ -90,8 +93,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             cl.traceFile = std::string(value());
         } else if (opt == "--frames") {
             const std::string_view v = value();
-            int n = 0;
-            if (!ParseNumber(v, n) || n < 0) bad(v, "expected a whole number, 0 or more");
+            int64_t n = 0;
+            if (!ParseNumber(v, n) || n < 1) bad(v, "expected a whole number of frames, 1 or more");
             cl.engine.maxFrames = n;
         } else if (opt == "--level") {
             const std::string_view v = value();
@@ -105,13 +108,13 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         } else if (opt == "--screenshot") {
             const std::string_view v = value();
             const size_t colon = v.find(':');
-            int frame = 0;
+            int64_t frame = 0;
             if (colon == std::string_view::npos || !ParseNumber(v.substr(0, colon), frame) || frame < 0 ||
                 colon + 1 >= v.size())
                 bad(v, "expected FRAME:FILE, for example 120:shot.png");
             cl.engine.screenshots.emplace_back(frame, std::string(v.substr(colon + 1)));
         } else {
-            throw UsageError("unknown option " + std::string(opt));
+            throw UsageError("unknown option " + engine::Quoted(opt));
         }
     }
     if (!dataGiven) cl.engine.dataFolder = ExecutableFolder();

@@ -5,7 +5,7 @@
 TraceWriter::TraceWriter(GameState& g, const std::string& path) : g_(g) {
     file_ = std::fopen(path.c_str(), "w");
     if (!file_) throw engine::UsageError("option --trace: cannot write " + path);
-    g_.ctx->SetFrameListener([this](int frame) {
+    g_.ctx->SetFrameListener([this](int64_t frame) {
         const std::string& text = TraceFrame(line_, g_, frame);
         std::fwrite(text.data(), 1, text.size(), file_);
         std::fputc('\n', file_);

@@ -8,6 +8,8 @@
 #include <iostream>
 
 #include "core/game_loop.h"
+#include "engine/file_cache.h"
+#include "engine/quote.h"
 #include "enemies/models.h"
 #include "frontend/front.h"
 #include "frontend/screens.h"
@@ -80,19 +82,27 @@ float ReadSetup(const engine::DataFolder& data, std::ostream& warn) {
     const std::string path = data.TryResolve("\\setup.txt");
     if (path.empty())
         throw engine::Error("setup.txt is missing: looked for it in the data folder " + data.Root());
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw engine::Error("setup.txt cannot be read: " + path);
-    std::string line;
-    if (!std::getline(in, line))
+    std::string text;
+    try {
+        text = engine::ReadWholeFile(path);
+    } catch (const engine::Error& e) {
+        throw engine::Error(std::string("setup.txt cannot be read: ") + e.what());
+    }
+    if (text.empty())
         throw engine::Error("setup.txt is empty: " + path + " must hold the mouse divisor on its first line");
+    std::string line = text.substr(0, text.find('\n'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);  // an editor's UTF-8 mark
     const SetupValue v = ParseSetupLine(line);
     if (!v.hasPiece)
         throw engine::Error("setup.txt holds no mouse divisor on its first line: " + path);
-    if (!v.numeric || v.value == 0 || !std::isfinite(v.value)) {
-        warn << "velmora: warning: " << path << ": the mouse divisor \"" << v.piece << "\" is "
-             << (!v.numeric ? "not a number" : v.value == 0 ? "0" : "out of range")
+    // A negative divisor turns the other way (an inverted mouse); one nearer 0
+    // than kMinMouseDivisor would turn the alien by huge angles, and below the
+    // smallest normal float the division no longer gives a number.
+    const bool tiny = v.numeric && v.value != 0 && std::fabs(v.value) < kMinMouseDivisor;
+    if (!v.numeric || v.value == 0 || !std::isfinite(v.value) || tiny) {
+        warn << "velmora: warning: " << path << ": the mouse divisor " << engine::Quoted(v.piece) << " is "
+             << (!v.numeric ? "not a number" : v.value == 0 ? "0" : tiny ? "too close to 0" : "out of range")
              << "; using " << kDefaultMouseDivisor << " instead" << std::endl;
         return kDefaultMouseDivisor;
     }

@@ -11,6 +11,8 @@
 // The divisor the shipped setup.txt holds; used when the file's number is 0 or
 // not a number at all, so the mouse turn never divides by zero.
 constexpr float kDefaultMouseDivisor = 300.0f;
+// The smallest magnitude a divisor may have; a smaller one is taken as 0.
+constexpr float kMinMouseDivisor = 0.01f;
 
 // What the first line of setup.txt yields.
 struct SetupValue {

@@ -32,8 +32,8 @@ void JsonLine::Value(float v) {
     needComma_ = true;
 }
 
-void JsonLine::Value(int v) {
-    char buf[16];
+void JsonLine::Value(int64_t v) {
+    char buf[24];
     auto res = std::to_chars(buf, buf + sizeof buf, v);
     text_.append(buf, res.ptr);
     needComma_ = true;
@@ -163,7 +163,7 @@ void TraceCore(JsonLine& out, const GameState& g) {
     }
 }
 
-const std::string& TraceFrame(JsonLine& line, const GameState& g, int frame) {
+const std::string& TraceFrame(JsonLine& line, const GameState& g, int64_t frame) {
     line.Clear();
     line.BeginObject();
     line.Field("frame", frame);

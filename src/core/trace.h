@@ -17,7 +17,8 @@ public:
     void Key(std::string_view key);
     void Value(float v);
     void Value(double v) { Value(static_cast<float>(v)); }
-    void Value(int v);
+    void Value(int v) { Value(static_cast<int64_t>(v)); }
+    void Value(int64_t v);
     void Value(int16_t v) { Value(static_cast<int>(v)); }
     void Value(bool v);
     void Value(std::string_view v);
@@ -44,4 +45,4 @@ void TraceEnemies(JsonLine& out, const GameState& g);  // enemies/enemy_trace.cp
 void TraceSpace(JsonLine& out, const GameState& g);    // space/space_trace.cpp
 
 // The whole line of frame `frame`: {"frame":N,"screen":S, ...}.
-const std::string& TraceFrame(JsonLine& line, const GameState& g, int frame);
+const std::string& TraceFrame(JsonLine& line, const GameState& g, int64_t frame);

@@ -12,6 +12,11 @@
 
 namespace engine {
 
+// The longest frame, in time units, that the clock measures or an option or a
+// replay may prescribe: past it the camera smoothing overshoots and a fall
+// outruns the floor tests.
+constexpr float kMaxFrameDt = 6;
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -36,9 +41,9 @@ class InputSource {
 public:
     virtual ~InputSource() = default;
     // Called once before frame `frame` starts; fills the snapshot for it.
-    virtual void BeginFrame(int frame, InputFrame& out) = 0;
+    virtual void BeginFrame(int64_t frame, InputFrame& out) = 0;
     // Frame duration in time units a replay prescribes from this frame on, or <= 0.
-    virtual float PrescribedDt(int frame) const { (void)frame; return 0; }
+    virtual float PrescribedDt(int64_t frame) const { (void)frame; return 0; }
 };
 
 class SoundDevice {

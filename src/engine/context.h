@@ -22,15 +22,15 @@ struct EngineOptions {
     bool windowed = false;
     bool vsync = true;
     float fixedDt = 0;        // > 0: every frame lasts this many time units
-    int maxFrames = -1;       // >= 0: ProgramExit{0} once this many frames were shown
-    std::vector<std::pair<int, std::string>> screenshots;  // frame, PNG path
+    int64_t maxFrames = -1;       // >= 0: ProgramExit{0} once this many frames were shown
+    std::vector<std::pair<int64_t, std::string>> screenshots;  // frame, PNG path
     std::string inputFile;    // replay to read input from
     std::string recordFile;   // replay to write
     std::string windowTitle = "Velmora";
 };
 
 // Called at every ShowFrame with the number of the frame just shown.
-using FrameListener = std::function<void(int frame)>;
+using FrameListener = std::function<void(int64_t frame)>;
 
 class EngineContext {
 public:
@@ -69,7 +69,7 @@ public:
     void SetFrameDuration(float dt);
 
     // Frame bookkeeping.
-    int FrameNumber() const { return frame_; }  // the frame being built
+    int64_t FrameNumber() const { return frame_; }  // the frame being built
     float LastFrameDuration() const { return lastDt_; }  // time units
     void ShowFrame();  // presents, reports to the listener, advances clock and input
     void SetFrameListener(FrameListener l) { listener_ = std::move(l); }
@@ -86,7 +86,7 @@ private:
     std::unique_ptr<Clock> clock_;
     InputFrame inputFrame_;
     bool mouseRead_ = false;
-    int frame_ = 0;
+    int64_t frame_ = 0;
     float lastDt_ = 1;
     float manualDt_ = 0;
     std::unique_ptr<ReplayRecorder> recorder_;

@@ -1,10 +1,12 @@
 // Parsed files, read and decoded once per resolved path.
 #include "engine/file_cache.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/formats/bmp.h"
 #include "engine/formats/md2.h"
@@ -15,12 +17,32 @@
 namespace engine {
 
 std::string ReadWholeFile(const std::string& realPath) {
-    std::ifstream in(realPath, std::ios::binary);
-    if (!in) throw Error("cannot open " + realPath + ": " + std::strerror(errno));
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) throw Error("cannot read " + realPath);
-    return buf.str();
+    // Opened without blocking so that a FIFO cannot hang the game, then
+    // checked with fstat before a byte is read.
+    const int fd = ::open(realPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw Error("cannot open " + realPath + ": " + std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw Error("cannot read " + realPath + ": " + std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) throw Error("cannot read " + realPath + ": is a folder");
+    if (!S_ISREG(st.st_mode)) throw Error("cannot read " + realPath + ": not a regular file");
+    if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes)
+        throw Error("cannot read " + realPath + ": " + std::to_string(st.st_size) + " bytes is more than the " +
+                    std::to_string(kMaxFileBytes >> 20) + " MiB a game file may have");
+    std::string bytes(static_cast<size_t>(st.st_size), '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw Error("cannot read " + realPath + ": " + std::strerror(errno));
+        if (n == 0) break;  // the file shrank while it was read
+        done += static_cast<size_t>(n);
+    }
+    bytes.resize(done);
+    return bytes;
 }
 
 namespace {

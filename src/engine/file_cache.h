@@ -3,6 +3,8 @@
 // one GPU buffer keyed by the same pointer).
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -32,7 +34,13 @@ private:
     int parses_ = 0;
 };
 
-// Reads a whole file; throws engine::Error naming it when it cannot be read.
+// The largest file the game reads, far over its largest asset (1.4 MB): a
+// device or a runaway file is refused instead of read until memory runs out.
+constexpr uint64_t kMaxFileBytes = 64u << 20;
+
+// Reads a whole regular file; throws engine::Error naming it and the cause
+// ("is a folder", "not a regular file", "Permission denied", too large) when
+// it cannot. A FIFO or a device is refused without waiting on it.
 std::string ReadWholeFile(const std::string& realPath);
 
 }  // namespace engine

@@ -94,7 +94,8 @@ TEST_F(SetupFile, OnlyTheFirstLineCounts) {
         float divisor;
     };
     for (const Case& c : {Case{"150\n0\n", 150}, Case{"150\r\nabc\r\n", 150}, Case{"\xEF\xBB\xBF" "90", 90},
-                          Case{"-120 reversed", -120}, Case{"0.5", 0.5f}}) {
+                          Case{"-120 reversed", -120}, Case{"0.5", 0.5f}, Case{"0.01", 0.01f},
+                          Case{"-0.01", -0.01f}}) {
         Write("setup.txt", c.text);
         std::string warning;
         EXPECT_FLOAT_EQ(Read(&warning), c.divisor) << c.text;
@@ -108,7 +109,8 @@ TEST_F(SetupFile, FileNameLetterCaseIgnored) {
 }
 
 TEST_F(SetupFile, ZeroOrNotANumberFallsBackWithOneWarning) {
-    for (const char* text : {"0\n", "abc 100\n", "1e999\n"}) {
+    // 1e-45 is a subnormal float and 1e-30 turns by 1e31 radians a pixel.
+    for (const char* text : {"0\n", "abc 100\n", "1e999\n", "1e-45\n", "1e-30\n", "-1e-30\n", "0.0099\n"}) {
         Write("setup.txt", text);
         std::string warning;
         EXPECT_FLOAT_EQ(Read(&warning), kDefaultMouseDivisor) << text;

@@ -1,6 +1,7 @@
 // The velmora command line: bad options and bad replays are refused with
 // status 2 and a message that says which and why.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sys/wait.h>
 
@@ -36,13 +37,17 @@ TEST(CommandLine, BadOptionsAreRefusedWithStatusTwo) {
         const char* args;
         const char* says;
     } cases[] = {
-        {"--bogus", "unknown option --bogus"},
+        {"--bogus", "unknown option \"--bogus\""},
         {"--headless --dt", "needs a value"},
-        {"--headless --dt -1", "--dt -1"},
-        {"--headless --dt abc", "--dt abc"},
-        {"--headless --frames 1.5", "--frames 1.5"},
-        {"--headless --level 10", "--level 10"},
-        {"--headless --lang german", "--lang german"},
+        {"--headless --dt -1", "--dt \"-1\""},
+        {"--headless --dt abc", "--dt \"abc\""},
+        {"--headless --dt 6.5", "at most 6"},  // past the wall clock's longest frame
+        {"--headless --dt 1000", "at most 6"},
+        {"--headless --frames 1.5", "--frames \"1.5\""},
+        {"--headless --frames 0", "1 or more"},
+        {"--headless --data ''", "not an empty name"},
+        {"--headless --level 10", "--level \"10\""},
+        {"--headless --lang german", "--lang \"german\""},
         {"--screenshot 5", "FRAME:FILE"},
         {"--headless --screenshot 5:x.png", "needs a renderer"},
         {"--headless --input /nonexistent/replay", "--input"},
@@ -52,6 +57,22 @@ TEST(CommandLine, BadOptionsAreRefusedWithStatusTwo) {
         EXPECT_EQ(o.status, 2) << c.args << "\n" << o.output;
         EXPECT_NE(o.output.find(c.says), std::string::npos) << c.args << "\n" << o.output;
     }
+}
+
+// A FIFO in place of setup.txt or of the replay is refused at once, not waited on.
+TEST(CommandLine, SpecialFilesAreRefusedWithoutHanging) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder.Path() + "/setup.txt").c_str(), 0600), 0);
+    Outcome o = RunVelmora("--headless --frames 5 --data " + folder.Path());
+    EXPECT_EQ(o.status, 1) << o.output;
+    EXPECT_NE(o.output.find("not a regular file"), std::string::npos) << o.output;
+    o = RunVelmora("--headless --frames 5 --data " + std::string(VELMORA_DATA_DIR) + " --input " + folder.Path() +
+                   "/setup.txt");
+    EXPECT_EQ(o.status, 2) << o.output;
+    EXPECT_NE(o.output.find("not a regular file"), std::string::npos) << o.output;
+    o = RunVelmora("--headless --frames 5 --data " + std::string(VELMORA_DATA_DIR) + " --input " + folder.Path());
+    EXPECT_EQ(o.status, 2) << o.output;
+    EXPECT_NE(o.output.find("is a folder"), std::string::npos) << o.output;
 }
 
 TEST(CommandLine, BadReplayLineIsRefusedWithStatusTwo) {

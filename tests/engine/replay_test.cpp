@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/headless/headless.h"
+#include "engine/quote.h"
 #include "engine/replay/replay.h"
 #include "engine/services.h"
 #include "support/fixture_files.h"
@@ -23,9 +24,9 @@ TEST(Replay, ParsesEventsInFrameOrder) {
         "r.replay");
     ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0].kind, ReplayEvent::Kind::Dt);
-    EXPECT_EQ(events[0].value, 0.5f);
+    EXPECT_EQ(events[0].dt, 0.5f);
     EXPECT_EQ(events[1].code, engine::key::Up);
-    EXPECT_EQ(events[2].value, -40.0f);
+    EXPECT_EQ(events[2].mouse, -40);
     EXPECT_EQ(events[3].code, engine::key::M);
     EXPECT_EQ(events[4].kind, ReplayEvent::Kind::Up);
 }
@@ -45,6 +46,12 @@ TEST(Replay, RefusesBadLinesNamingTheLine) {
         {"velmora-replay 1\n1 mouse 1.5\n", "whole number"},
         {"velmora-replay 1\n\n\n1 down\n", ":4:"},
         {"velmora-replay 1\n1 down 300\n", "unknown key"},
+        {"velmora-replay 1\n1 mouse 2147483647\n", "from -1000000 to 1000000"},
+        {"velmora-replay 1\n1 mouse -1000001\n", "from -1000000 to 1000000"},
+        {"velmora-replay 1\n1 mouse 99999999999999999999\n", "whole number"},
+        {"velmora-replay 1\n1 dt 6.01\n", "at most 6"},
+        {"velmora-replay 1\n1 dt 1000\n", "at most 6"},
+        {"velmora-replay 1\n1 dt nan\n", "dt must be"},
     };
     for (const Case& c : cases) {
         try {
@@ -54,6 +61,51 @@ TEST(Replay, RefusesBadLinesNamingTheLine) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find("bad.replay"), std::string::npos) << e.what();
         }
+    }
+}
+
+// A line quoted in a message is cut and escaped: a huge or binary line cannot
+// flood the terminal, and a NUL cannot hide the rest.
+TEST(Replay, MessagesQuoteLinesShortAndEscaped) {
+    const std::string huge = "velmora-replay 1\n1 down " + std::string(100000, 'x') + "\n";
+    const std::string binary = std::string("velmora-replay 1\n1 down A\0B\x01\xff", 31) + "\n";
+    for (const std::string& text : {huge, binary}) {
+        try {
+            engine::ParseReplay(text, "bad.replay");
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::UsageError& e) {
+            const std::string what = e.what();
+            EXPECT_LT(what.size(), 300u);
+            for (char c : what) EXPECT_GE(static_cast<unsigned char>(c), 0x20u) << what;
+        }
+    }
+    EXPECT_EQ(engine::Quoted(std::string("A\0B\x01\xff", 5)), "\"A\\x00B\\x01\\xff\"");
+    EXPECT_EQ(engine::Quoted(std::string(70, 'y')), "\"" + std::string(60, 'y') + "\xE2\x80\xA6\"");
+}
+
+TEST(Replay, AByteOrderMarkIsSkipped) {
+    const auto events = engine::ParseReplay("\xEF\xBB\xBFvelmora-replay 1\n3 down SPACE\n", "bom.replay");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].frame, 3);
+}
+
+// Several mouse events of one frame add up, held at the 32-bit range instead
+// of wrapping round; each arrives exactly.
+TEST(Replay, MouseEventsOfAFrameAddUpAndSaturate) {
+    TempFolder folder;
+    std::string text = "velmora-replay 1\n0 mouse 999999\n0 mouse 1\n";
+    for (int i = 0; i < 2200; ++i) text += "1 mouse 1000000\n";
+    for (int i = 0; i < 2200; ++i) text += "2 mouse -1000000\n";
+    folder.Write("m.replay", std::vector<uint8_t>(text.begin(), text.end()));
+    engine::EngineOptions options;
+    options.dataFolder = folder.Path();
+    options.inputFile = folder.Path() + "/m.replay";
+    auto ctx = engine::MakeHeadlessContext(options);
+    engine::ControlService control(*ctx);
+    const int32_t expected[] = {1000000, INT32_MAX, INT32_MIN, 0};
+    for (int32_t dx : expected) {
+        EXPECT_EQ(control.ReadMouse().dx, dx) << "frame " << ctx->FrameNumber();
+        ctx->ShowFrame();
     }
 }
 

@@ -322,7 +322,9 @@ TEST_P(LevelCatalogue, LooksAreExactlyTheLevelsOwn) {
             EXPECT_LT(o->angle, 1.0f / 3);
         }
     }
-    if (c.randomRockAngles) EXPECT_GT(angles.size(), 1u) << "the random angles are all the same";
+    if (c.randomRockAngles) {
+        EXPECT_GT(angles.size(), 1u) << "the random angles are all the same";
+    }
 }
 
 TEST_P(LevelCatalogue, ObjectsWithARoleWhereTheyBelong) {
@@ -481,8 +483,8 @@ TEST_P(LevelCatalogue, EnemiesHaveMoreLifeThanDamage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelCatalogue, ::testing::ValuesIn(kBuiltLevels),
-                         [](const ::testing::TestParamInfo<int16_t>& info) {
-                             return "Level" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int16_t>& param) {
+                             return "Level" + std::to_string(param.param);
                          });
 
 // Level 1's rows that the catalogue gives in full: the crate, the first rock,

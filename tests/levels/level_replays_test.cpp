@@ -81,8 +81,8 @@ TEST_P(LevelReplays, ReachTheExitAliveShootingTheEnemiesInTheWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Committed, LevelReplays, ::testing::ValuesIn(kReplays),
-                         [](const ::testing::TestParamInfo<LevelReplay>& info) {
-                             std::string name = info.param.file;
+                         [](const ::testing::TestParamInfo<LevelReplay>& param) {
+                             std::string name = param.param.file;
                              name = name.substr(0, name.find('.'));
                              return name;
                          });

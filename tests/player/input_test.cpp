@@ -141,6 +141,16 @@ TEST_F(InputTest, MouseTurnsPerFrameButNotWithoutEnergy) {
     EXPECT_EQ(g.AlienAngle, 0);
 }
 
+// A negative divisor in setup.txt is an inverted mouse: the same movement
+// turns the other way, by the same amount.
+TEST_F(InputTest, ANegativeDivisorTurnsTheOtherWay) {
+    g.MouseDivisor = -g.MouseDivisor;
+    g.AlienAngle = 0;
+    MoveMouse(g, -40);
+    KeyDo(g);
+    EXPECT_FLOAT_EQ(g.AlienAngle, 4.0f);
+}
+
 TEST_F(InputTest, MouseDivisorZeroIsAnErrorReport) {
     g.MouseDivisor = 0;
     MoveMouse(g, 5);

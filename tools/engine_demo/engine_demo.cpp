@@ -161,7 +161,7 @@ void Run(EngineContext& ctx) {
         pipeline.RenderScene();
         screen.SetFont("Arial", 14.25f);
         screen.SetTextColor({255, 255, 255, 255});
-        std::snprintf(line, sizeof line, "Velmora engine demo - frame %d, MD2 frame %.1f", ctx.FrameNumber(),
+        std::snprintf(line, sizeof line, "Velmora engine demo - frame %lld, MD2 frame %.1f", static_cast<long long>(ctx.FrameNumber()),
                       kModelFrame);
         screen.DrawText(kTextPosition, line);
         pipeline.ShowFrame();

@@ -25,7 +25,7 @@ std::string CodeOf(int16_t level) {
 // The language screen, the intro and the menu. Frames count from the first
 // frame of each screen, and the menu's timings follow its key timer (5 units
 // a frame at 30 frames a second).
-Keys GamePilot::FrontEnd(const GameState& g, int frame) {
+Keys GamePilot::FrontEnd(const GameState& g, int64_t frame) {
     using namespace engine::key;
     Keys k{};
     if (Is(g, "language")) {
@@ -35,7 +35,7 @@ Keys GamePilot::FrontEnd(const GameState& g, int frame) {
     }
     if (Is(g, "menu")) {
         if (menuFrom_ < 0) menuFrom_ = frame;
-        const int t = frame - menuFrom_;
+        const int64_t t = frame - menuFrom_;
         if (plan_.codeLevel == 0) k[Space] = t > 2;  // Start, once Space was let go
         else {
             k[Down] = t >= 10 && t < 12;   // the cursor to Code
@@ -60,11 +60,11 @@ Keys GamePilot::FrontEnd(const GameState& g, int frame) {
 // bring the saucer into the gap between the lanes at 0 and -75; then Left for
 // 6 and Right and Left by turns for 12 frames each keep it weaving inside the
 // gap until the flight is won.
-Keys GamePilot::Flight(int frame) {
+Keys GamePilot::Flight(int64_t frame) {
     using namespace engine::key;
     Keys k{};
     if (flightFrom_ < 0) flightFrom_ = frame;
-    const int t = frame - flightFrom_;
+    const int64_t t = frame - flightFrom_;
     if (t < 14) k[engine::key::Left] = true;
     else if (t < 28) k[engine::key::Right] = true;
     else if (t < 34) k[engine::key::Left] = true;
@@ -72,7 +72,7 @@ Keys GamePilot::Flight(int frame) {
     return k;
 }
 
-Keys GamePilot::Decide(const GameState& g, int frame) {
+Keys GamePilot::Decide(const GameState& g, int64_t frame) {
     if (finished_ || Failed()) return {};
     if (Is(g, "space")) {
         if (flightFrom_ < 0) log_.push_back("frame " + std::to_string(frame) + ": the space flight");

@@ -24,7 +24,7 @@ public:
 
     // Called after every shown frame with that frame's number; returns the keys
     // for the next frame.
-    Keys Decide(const GameState& g, int frame);
+    Keys Decide(const GameState& g, int64_t frame);
 
     bool Finished() const { return finished_; }
     bool Failed() const { return !failure_.empty(); }
@@ -33,13 +33,13 @@ public:
     const std::vector<std::string>& Log() const { return log_; }
 
 private:
-    Keys FrontEnd(const GameState& g, int frame);
-    Keys Flight(int frame);
+    Keys FrontEnd(const GameState& g, int64_t frame);
+    Keys Flight(int64_t frame);
 
     GamePlan plan_;
     std::unique_ptr<Driver> level_;
     int16_t levelOf_ = 0;
-    int menuFrom_ = -1, codeFrom_ = -1, flightFrom_ = -1;
+    int64_t menuFrom_ = -1, codeFrom_ = -1, flightFrom_ = -1;
     bool flown_ = false, finished_ = false;
     std::string failure_;
     std::vector<std::string> log_;

@@ -30,7 +30,7 @@ struct Args {
     int level = 1;
     float dt = 1;
     std::string out;
-    int maxFrames = 20000;
+    int64_t maxFrames = 20000;
     bool verbose = false;
     int watchStep = -1;  // print every frame of this step
     std::string game;    // "english" or "czech": the whole game
@@ -62,7 +62,7 @@ Args Parse(int argc, char** argv) {
         else if (opt == "--level") a.level = static_cast<int>(std::strtol(val.c_str(), &end, 10));
         else if (opt == "--dt") a.dt = std::strtof(val.c_str(), &end);
         else if (opt == "--watch-step") a.watchStep = static_cast<int>(std::strtol(val.c_str(), &end, 10));
-        else if (opt == "--max-frames") a.maxFrames = static_cast<int>(std::strtol(val.c_str(), &end, 10));
+        else if (opt == "--max-frames") a.maxFrames = std::strtoll(val.c_str(), &end, 10);
         else Usage(("unknown option " + opt).c_str());
         if (end && *end) Usage(("not a number: " + val).c_str());
     }
@@ -81,7 +81,7 @@ Args Parse(int argc, char** argv) {
 class Recorder {
 public:
     Recorder(GameState& g, std::string header) : g_(g) { replay_ << header; }
-    void Apply(int frame, const solver::Keys& next) {
+    void Apply(int64_t frame, const solver::Keys& next) {
         for (int code = 0; code < engine::key::StateSize; ++code) {
             if (next[code] == held_[code]) continue;
             replay_ << frame + 1 << (next[code] ? " down " : " up ") << engine::KeyName(code) << '\n';
@@ -133,19 +133,19 @@ int PlayLevel(const Args& args) {
            << "# play with: velmora --headless --level " << args.level << " --input FILE\n"
            << "0 dt " << args.dt << "\n";
     Recorder recorder(g, header.str());
-    int lastFrame = 0;
-    g.ctx->SetFrameListener([&](int frame) {
+    int64_t lastFrame = 0;
+    g.ctx->SetFrameListener([&](int64_t frame) {
         lastFrame = frame;
         const size_t before = driver.StepIndex();
         const solver::Keys next = driver.Decide(g);
         if (args.watchStep >= 0 && driver.StepIndex() == static_cast<size_t>(args.watchStep))
-            std::printf("  frame %d: alien %.1f %.1f %.1f heading %.3f  jump %d%d%d  keys up %d left %d "
+            std::printf("  frame %lld: alien %.1f %.1f %.1f heading %.3f  jump %d%d%d  keys up %d left %d "
                         "right %d space %d M %d\n",
-                        frame, g.AlienX, g.AlienY, g.AlienZ, g.AlienAngle, g.JumpUp, g.JumpDown,
+                        static_cast<long long>(frame), g.AlienX, g.AlienY, g.AlienZ, g.AlienAngle, g.JumpUp, g.JumpDown,
                         g.Falling, next[engine::key::Up], next[engine::key::Left],
                         next[engine::key::Right], next[engine::key::Space], next[engine::key::M]);
         if (args.verbose && driver.StepIndex() != before)
-            std::printf("frame %5d  step %2zu done: alien %.1f %.1f %.1f  health %g\n", frame, before,
+            std::printf("frame %5lld  step %2zu done: alien %.1f %.1f %.1f  health %g\n", static_cast<long long>(frame), before,
                         g.AlienX, g.AlienY, g.AlienZ, g.Health);
         recorder.Apply(frame, next);
         if (driver.Finished() || driver.Failed()) throw engine::ProgramExit{driver.Failed() ? 1 : 0};
@@ -163,12 +163,12 @@ int PlayLevel(const Args& args) {
                                      : ("no arrival within " + std::to_string(args.maxFrames) +
                                         " frames (stuck at step " + std::to_string(driver.StepIndex()) + ")")
                                            .c_str());
-        std::fprintf(stderr, "  alien at %.1f %.1f %.1f, health %.0f, frame %d\n", g.AlienX, g.AlienY,
-                     g.AlienZ, g.Health, lastFrame);
+        std::fprintf(stderr, "  alien at %.1f %.1f %.1f, health %.0f, frame %lld\n", g.AlienX, g.AlienY,
+                     g.AlienZ, g.Health, static_cast<long long>(lastFrame));
         return 1;
     }
-    std::printf("level %d reached the exit at frame %d (dt %g): health %g, %d shots\n", args.level,
-                lastFrame, args.dt, g.Health, driver.ShotsFired());
+    std::printf("level %d reached the exit at frame %lld (dt %g): health %g, %d shots\n", args.level,
+                static_cast<long long>(lastFrame), args.dt, g.Health, driver.ShotsFired());
     if (!args.out.empty() && !recorder.Write(args.out, "# arrival at frame " + std::to_string(lastFrame) + "\n")) {
         std::fprintf(stderr, "velmora-solver: cannot write %s\n", args.out.c_str());
         return 1;
@@ -190,9 +190,9 @@ int PlayGame(const Args& args) {
            << "# found by velmora-solver. Play with: velmora --headless --input FILE\n"
            << "0 dt " << args.dt << "\n";
     Recorder recorder(g, header.str());
-    int lastFrame = 0;
+    int64_t lastFrame = 0;
     size_t logged = 0;
-    g.ctx->SetFrameListener([&](int frame) {
+    g.ctx->SetFrameListener([&](int64_t frame) {
         lastFrame = frame;
         const solver::Keys next = pilot.Decide(g, frame);
         for (; logged < pilot.Log().size(); ++logged)
@@ -206,13 +206,14 @@ int PlayGame(const Args& args) {
                      pilot.Failed() ? pilot.Failure().c_str()
                                     : ("the game did not come back to the intro within " +
                                        std::to_string(args.maxFrames) + " frames").c_str());
-        std::fprintf(stderr, "  screen %s, level %d, alien at %.1f %.1f %.1f, health %.0f, frame %d\n", g.Screen,
-                     g.LevelNo, g.AlienX, g.AlienY, g.AlienZ, g.Health, lastFrame);
+        std::fprintf(stderr, "  screen %s, level %d, alien at %.1f %.1f %.1f, health %.0f, frame %lld\n", g.Screen,
+                     g.LevelNo, g.AlienX, g.AlienY, g.AlienZ, g.Health, static_cast<long long>(lastFrame));
         return 1;
     }
     std::string closing;
     for (const std::string& line : pilot.Log()) closing += "# " + line + "\n";
-    std::printf("%sthe whole game took %d frames\n", closing.c_str(), lastFrame);
+    std::printf("%sthe whole game took %lld frames\n", closing.c_str(),
+                static_cast<long long>(lastFrame));
     if (!args.out.empty() && !recorder.Write(args.out, closing)) {
         std::fprintf(stderr, "velmora-solver: cannot write %s\n", args.out.c_str());
         return 1;

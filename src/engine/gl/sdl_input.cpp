@@ -80,7 +80,7 @@ void SdlInput::Handle(const SDL_Event& e) {
     }
 }
 
-void SdlInput::BeginFrame(int frame, InputFrame& out) {
+void SdlInput::BeginFrame(int64_t frame, InputFrame& out) {
     if (keysFrom_) keysFrom_->BeginFrame(frame, out);
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);

@@ -19,8 +19,8 @@ public:
     // supplies only the window's events.
     explicit SdlInput(std::shared_ptr<GlWindow> window, std::unique_ptr<InputSource> keysFrom = nullptr);
 
-    void BeginFrame(int frame, InputFrame& out) override;
-    float PrescribedDt(int frame) const override { return keysFrom_ ? keysFrom_->PrescribedDt(frame) : 0; }
+    void BeginFrame(int64_t frame, InputFrame& out) override;
+    float PrescribedDt(int64_t frame) const override { return keysFrom_ ? keysFrom_->PrescribedDt(frame) : 0; }
 
     // One SDL event; BeginFrame polls them, tests may call this directly.
     void Handle(const SDL_Event& e);

@@ -12,7 +12,7 @@ namespace engine {
 
 class WallClock : public Clock {
 public:
-    static constexpr float kMaxUnits = 6.0f;
+    static constexpr float kMaxUnits = kMaxFrameDt;
     WallClock() : last_(std::chrono::steady_clock::now()) {}
     float FrameEnded() override;
 

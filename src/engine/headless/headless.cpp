@@ -12,7 +12,7 @@ void NullSoundDevice::Stop(int) {}
 void NullSoundDevice::Update(int, const SoundSlot&) {}
 void NullSoundDevice::Release(int) {}
 
-void HeldInput::BeginFrame(int, InputFrame& out) { out.mouseDx = 0; }
+void HeldInput::BeginFrame(int64_t, InputFrame& out) { out.mouseDx = 0; }
 
 std::unique_ptr<EngineContext> MakeHeadlessContext(EngineOptions options) {
     options.headless = true;

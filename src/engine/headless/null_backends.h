@@ -28,7 +28,7 @@ private:
 // movement lasts one frame.
 class HeldInput : public InputSource {
 public:
-    void BeginFrame(int frame, InputFrame& out) override;
+    void BeginFrame(int64_t frame, InputFrame& out) override;
 };
 
 }  // namespace engine

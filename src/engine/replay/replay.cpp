@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/file_cache.h"
 #include "engine/names.h"
+#include "engine/quote.h"
 #include "engine/scancodes.h"
 #include "engine/types.h"
 
@@ -57,26 +59,31 @@ std::string FormatFloat(float v) {
     return std::string(buf, res.ptr);
 }
 
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
 class ReplayInput : public InputSource {
 public:
     explicit ReplayInput(std::vector<ReplayEvent> events) : events_(std::move(events)) {}
 
-    void BeginFrame(int frame, InputFrame& out) override {
+    void BeginFrame(int64_t frame, InputFrame& out) override {
         out.mouseDx = 0;
         while (next_ < events_.size() && events_[next_].frame <= frame) {
             const ReplayEvent& e = events_[next_++];
             switch (e.kind) {
-                case ReplayEvent::Kind::Dt: dt_ = e.value; break;
+                case ReplayEvent::Kind::Dt: dt_ = e.dt; break;
                 case ReplayEvent::Kind::Down: out.down[e.code] = true; break;
                 case ReplayEvent::Kind::Up: out.down[e.code] = false; break;
                 case ReplayEvent::Kind::Mouse:
-                    if (e.frame == frame) out.mouseDx += static_cast<int32_t>(e.value);
+                    if (e.frame == frame) out.mouseDx = SaturatingAdd(out.mouseDx, e.mouse);
                     break;
             }
         }
     }
 
-    float PrescribedDt(int) const override { return dt_; }
+    float PrescribedDt(int64_t) const override { return dt_; }
 
 private:
     std::vector<ReplayEvent> events_;
@@ -108,6 +115,7 @@ std::vector<ReplayEvent> ParseReplay(std::string_view text, const std::string& n
     bool sawHeader = false;
     int lineNo = 0;
     size_t pos = 0;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;  // an editor's UTF-8 mark
     while (pos <= text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
@@ -121,14 +129,13 @@ std::vector<ReplayEvent> ParseReplay(std::string_view text, const std::string& n
             continue;
         }
         auto fail = [&](const std::string& why) {
-            throw UsageError(name + ":" + std::to_string(lineNo) + ": " + why + " (\"" +
-                             std::string(line) + "\")");
+            throw UsageError(name + ":" + std::to_string(lineNo) + ": " + why + " (" + Quoted(line) + ")");
         };
         const std::vector<std::string_view> w = Words(line);
         if (!sawHeader) {
             if (w.size() != 2 || w[0] != "velmora-replay")
                 fail("a replay starts with the line \"velmora-replay 1\"");
-            if (w[1] != "1") fail("unsupported replay version " + std::string(w[1]));
+            if (w[1] != "1") fail("unsupported replay version " + Quoted(w[1]));
             sawHeader = true;
             continue;
         }
@@ -137,19 +144,19 @@ std::vector<ReplayEvent> ParseReplay(std::string_view text, const std::string& n
         if (!ParseNumber(w[0], e.frame) || e.frame < 0) fail("the frame must be a whole number, 0 or more");
         if (w[1] == "dt") {
             e.kind = ReplayEvent::Kind::Dt;
-            if (!ParseNumber(w[2], e.value) || !std::isfinite(e.value) || e.value <= 0 || e.value > 1000)
-                fail("dt must be a number of time units above 0 and at most 1000");
+            if (!ParseNumber(w[2], e.dt) || !std::isfinite(e.dt) || e.dt <= 0 || e.dt > kMaxFrameDt)
+                fail("dt must be a number of time units above 0 and at most " + FormatFloat(kMaxFrameDt));
         } else if (w[1] == "down" || w[1] == "up") {
             e.kind = w[1] == "down" ? ReplayEvent::Kind::Down : ReplayEvent::Kind::Up;
             e.code = KeyCode(w[2]);
-            if (e.code < 0) fail("unknown key \"" + std::string(w[2]) + "\"");
+            if (e.code < 0) fail("unknown key " + Quoted(w[2]));
         } else if (w[1] == "mouse") {
             e.kind = ReplayEvent::Kind::Mouse;
-            int dx = 0;
-            if (!ParseNumber(w[2], dx)) fail("mouse movement must be a whole number");
-            e.value = static_cast<float>(dx);
+            if (!ParseNumber(w[2], e.mouse) || e.mouse < -kMaxReplayMouse || e.mouse > kMaxReplayMouse)
+                fail("mouse movement must be a whole number from -" + std::to_string(kMaxReplayMouse) + " to " +
+                     std::to_string(kMaxReplayMouse));
         } else {
-            fail("unknown event \"" + std::string(w[1]) + "\"");
+            fail("unknown event " + Quoted(w[1]));
         }
         events.push_back(e);
         if (end == text.size()) break;
@@ -177,7 +184,7 @@ ReplayRecorder::ReplayRecorder(const std::string& path) : out_(path), path_(path
 
 ReplayRecorder::~ReplayRecorder() { out_.flush(); }
 
-void ReplayRecorder::Record(int frame, const InputFrame& input, float dt) {
+void ReplayRecorder::Record(int64_t frame, const InputFrame& input, float dt) {
     if (dt != lastDt_) {
         out_ << frame << " dt " << FormatFloat(dt) << '\n';
         lastDt_ = dt;

@@ -5,7 +5,9 @@
 //   0 dt 1            from frame 0 on, each frame lasts 1 time unit
 //   52 down SPACE     from frame 52 on, Space is held
 //   55 up SPACE
-//   90 mouse -40      frame 90 reads a horizontal mouse movement of -40
+//   90 mouse -40      frame 90 reads a horizontal mouse movement of -40 (a whole
+//                     number from -1000000 to 1000000; the events of one frame
+//                     add up, held at the 32-bit range)
 //   200 down 50       keys may also be given as scan codes (50 is M)
 //
 // An event at frame n is visible to every input read made during frame n.
@@ -23,11 +25,15 @@ namespace engine {
 
 struct ReplayEvent {
     enum class Kind { Dt, Down, Up, Mouse };
-    int frame = 0;
+    int64_t frame = 0;
     Kind kind = Kind::Dt;
-    int code = 0;     // Down / Up: scan code or key::Mouse1..3
-    float value = 0;  // Dt: time units; Mouse: horizontal movement
+    int code = 0;       // Down / Up: scan code or key::Mouse1..3
+    float dt = 0;       // Dt: time units
+    int32_t mouse = 0;  // Mouse: horizontal movement
 };
+
+// The largest |movement| one mouse event may carry.
+constexpr int32_t kMaxReplayMouse = 1000000;
 
 // Parses a whole replay; events come out ordered by frame (file order within a
 // frame). Throws engine::UsageError naming `name`, the line and the fault.
@@ -46,7 +52,7 @@ class ReplayRecorder {
 public:
     explicit ReplayRecorder(const std::string& path);
     ~ReplayRecorder();
-    void Record(int frame, const InputFrame& input, float dt);
+    void Record(int64_t frame, const InputFrame& input, float dt);
 
 private:
     std::ofstream out_;

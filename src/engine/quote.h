@@ -1,0 +1,14 @@
+// Outside text shown in a message: at most a few dozen characters, with
+// control bytes and bytes outside ASCII written as \xNN, so a long or binary
+// line can neither flood the terminal nor hide what follows it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// "text" in double quotes, cut after `max` characters with "…".
+std::string Quoted(std::string_view text, size_t max = 60);
+
+}  // namespace engine
