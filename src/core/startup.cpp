@@ -11,6 +11,7 @@
 #include "enemies/models.h"
 #include "frontend/front.h"
 #include "frontend/screens.h"
+#include "player/alien_anim.h"
 
 namespace {
 
@@ -128,6 +129,21 @@ void StartUp(GameState& g, const StartOptions& start) {
     }
     ShowScreen(g, "load");
     AllModels(g);
+}
+
+void AllModels(GameState& g) {
+    ObrazkyINT(g);
+    g.TextureLib.LoadTexture("bot", g.Folder + "\\media\\bot.bmp");
+    g.TextureLib.LoadTexture("alien", g.Folder + "\\media\\alien.bmp");
+    g.TextureLib.LoadTexture("cuciak", g.Folder + "\\Media\\cuciak.bmp");
+    g.TextureLib.LoadTexture("golem", g.Folder + "\\Media\\golem.bmp");
+    g.TextureLib.LoadTexture("robot1", g.Folder + "\\Media\\robot1.bmp");
+    RobotModels(g);
+    AlienModels(g);
+    GolemModels(g);
+    CuciakModels(g);
+    BotBmodels(g);
+    BotAmodels(g);
 }
 
 void GetFrekv(GameState& g) {

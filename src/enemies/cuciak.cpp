@@ -3,9 +3,9 @@
 // turning at the edges. Shot down, it finishes its walk cycle, dies and stays.
 #include <cmath>
 
+#include "core/math_helpers.h"
 #include "enemies/enemy_common.h"
 #include "enemies/walkers.h"
-#include "weapons/shots.h"
 
 using enemy::ProbeOutside;
 using enemy::StepForward;

@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "frontend/screens.h"
-#include "player/alien_anim.h"
 #include "world/placement.h"
 
 namespace {
@@ -60,21 +58,6 @@ int LoadTexturedFirst(GameState& g, const ModelFile& m, int n, float s, const ch
 }
 
 }  // namespace
-
-void AllModels(GameState& g) {
-    ObrazkyINT(g);
-    g.TextureLib.LoadTexture("bot", g.Folder + "\\media\\bot.bmp");
-    g.TextureLib.LoadTexture("alien", g.Folder + "\\media\\alien.bmp");
-    g.TextureLib.LoadTexture("cuciak", g.Folder + "\\Media\\cuciak.bmp");
-    g.TextureLib.LoadTexture("golem", g.Folder + "\\Media\\golem.bmp");
-    g.TextureLib.LoadTexture("robot1", g.Folder + "\\Media\\robot1.bmp");
-    RobotModels(g);
-    AlienModels(g);
-    GolemModels(g);
-    CuciakModels(g);
-    BotBmodels(g);
-    BotAmodels(g);
-}
 
 void RobotModels(GameState& g) {
     g.EnemyH.robot[0] = LoadTexturedFirst(g, {"robot", "\\media\\ahm.md2"}, 0, 0.27f, "robot1");

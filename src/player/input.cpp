@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/scancodes.h"
+#include "player/jump.h"
 #include "player/jump_flags.h"
 #include "weapons/shots.h"
 #include "world/collision.h"
@@ -16,6 +17,14 @@ namespace key = engine::key;
 
 // The hidden combination: V, L and K held together.
 constexpr int kComboKeys[3] = {key::V, key::L, key::K};
+
+// The moving-platform test; a jump or fall that ended on a platform starts the
+// landing animation.
+bool OnMovingPlatform(GameState& g) {
+    const PlatformContact contact = ColiseA(g);
+    if (contact.landed) DopadStart(g);
+    return contact.standing;
+}
 
 void WalkRequests(GameState& g) {
     const bool up = g.Control.KeyDown(key::Up);
@@ -93,7 +102,7 @@ void Walk(GameState& g, bool requested, float direction) {
         g.AlienZ += direction * step * std::cos(g.AlienAngle);
     }
     const bool onTile = ColiseP(g);
-    const bool onPlatform = ColiseA(g);
+    const bool onPlatform = OnMovingPlatform(g);
     if (!onTile && !onPlatform && !AnyJump(g)) g.Falling = true;
 }
 
@@ -119,7 +128,7 @@ void KeyDo(GameState& g) {
     if ((g.Control.KeyDown(key::Space) || mouse.button[1] != 0) && !AnyJump(g)) {
         // A moving platform gives the higher take-off lift. note: the lift is
         // one frame's worth, so it depends on the frame time.
-        const bool onPlatform = ColiseA(g);
+        const bool onPlatform = OnMovingPlatform(g);
         const float lift = onPlatform ? g.Tools.TimeScale(g.SpeedFactor * 4.1f)
                                       : g.Tools.TimeScale(g.SpeedFactor * 2.9f);
         g.JumpUp = true;

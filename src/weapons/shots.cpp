@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/math_helpers.h"
 #include "weapons/hit_tests.h"
 #include "world/loop_bound.h"
 #include "world/number_names.h"
@@ -127,9 +128,4 @@ void StrelaKeyTime(GameState& g) {
     if (g.ShotCooldown == 0) return;
     g.ShotCooldown -= g.Tools.TimeScale(g.SpeedFactor);
     if (g.ShotCooldown < 0) g.ShotCooldown = 0;  // KeyDo fires only at exactly 0
-}
-
-float Distance3D(Vec3 a, Vec3 b) {
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
 }

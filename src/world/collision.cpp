@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "player/jump.h"
 #include "world/loop_bound.h"
 
 namespace {
@@ -78,22 +77,22 @@ bool ColiseP(GameState& g) {
     return standing;
 }
 
-bool ColiseA(GameState& g) {
+PlatformContact ColiseA(GameState& g) {
     const float probe = g.AlienY - g.Tools.TimeScale(4 * g.SpeedFactor);
-    bool standing = false;
+    PlatformContact contact;
     for (int i = 0, last = LoopEnd(g.ObjA, g.LastA); i <= last; ++i) {
         const ObjRec& o = g.ObjA[i];
         if (!(Within(o, 40, g.AlienX, g.AlienZ) && o.Y - 10 < g.AlienY && probe < o.Y)) continue;
         g.AlienY = o.Y;
         // note: a rising alien is pulled onto the top but not reported standing,
         // so the jump goes on from there.
-        if (!g.JumpUp) standing = true;
+        if (!g.JumpUp) contact.standing = true;
         if (g.JumpDown || g.Falling) {
             g.JumpUp = false;
             g.JumpDown = false;
             g.Falling = false;
             g.JumpPhase = 0;
-            DopadStart(g);
+            contact.landed = true;  // nothing below reads Landing, so the caller starts it
         }
         // Half the platform's step per call; the two calls of a frame carry the
         // alien as far as the platform moves in it.
@@ -102,5 +101,5 @@ bool ColiseA(GameState& g) {
         if (o.YMin != o.YMax) g.AlienY += o.YUp ? carry : -carry;
         if (o.ZMin != o.ZMax) g.AlienZ += o.ZUp ? carry : -carry;
     }
-    return standing;
+    return contact;
 }
