@@ -1,6 +1,6 @@
-// Start-up, the outer loop (one pass per level played) and the frame loop.
-// The per-frame steps of every subsystem run here in one fixed order; they talk
-// to each other only through the game state.
+// The outer loop (one pass per level played, after StartUp in core/startup.cpp)
+// and the frame loop. The per-frame steps of every subsystem are called from
+// here in one fixed order; they talk to each other only through the game state.
 #include "core/game_loop.h"
 
 #include <cmath>
@@ -49,6 +49,17 @@ void WalkingSound(GameState& g) {
     }
 }
 
+}  // namespace
+
+void EnemyWalkers(GameState& g) {
+    chodzaBotov1(g);
+    chodzaBotov2(g);
+    chodzaCuciakov(g);
+    chodzaGolemov(g);
+    ChodzaRobotov(g);
+    ChodzaMagicov(g);
+}
+
 void GameplayUpdate(GameState& g) {
     AniP3(g);
     if (!g.AlienDead) {
@@ -72,12 +83,7 @@ void GameplayUpdate(GameState& g) {
     }
     g.ImpactAge += g.Tools.TimeScale(1);
 
-    chodzaBotov1(g);
-    chodzaBotov2(g);
-    chodzaCuciakov(g);
-    chodzaGolemov(g);
-    ChodzaRobotov(g);
-    ChodzaMagicov(g);
+    EnemyWalkers(g);
 
     if (!g.AlienDead) {
         animacia(g);
@@ -100,6 +106,15 @@ void GameplayUpdate(GameState& g) {
     LetStrielAlien(g);
     StrelaKeyTime(g);
 }
+
+void EveryFrame(GameState& g) {
+    KeyDo(g);
+    ExitToMenu(g);
+    AlienPos(g);
+    if (g.Control.KeyDown(engine::key::Escape)) g.ExitPrompt = true;
+}
+
+namespace {
 
 // One pass of the outer loop: front end if asked for, build, play, tear down.
 void OuterPass(GameState& g) {
@@ -144,10 +159,7 @@ void SetLastIndices(GameState& g) {
 
 void FrameStep(GameState& g) {
     if (g.LevelStarted) GameplayUpdate(g);
-    KeyDo(g);
-    ExitToMenu(g);
-    AlienPos(g);
-    if (g.Control.KeyDown(engine::key::Escape)) g.ExitPrompt = true;
+    EveryFrame(g);
 
     g.Pipeline.BeginFrame();
     CamPos(g);
