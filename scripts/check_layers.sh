@@ -6,7 +6,9 @@
 #     engine/platform.h, and nothing of the program around it (app/);
 #   the engine never includes game or program code;
 #   the engine outside its two backends (engine/gl, engine/audio) reaches no
-#     backend library and no backend file either.
+#     backend library and no backend file either;
+#   content/ (facts the game shares with the asset generator) includes nothing
+#     but the standard library and itself, so both sides can include it.
 #   scripts/check_layers.sh [SRC_DIR]      (default: src/ of this checkout)
 # Prints one line per offending include and exits 1 when there is any.
 set -euo pipefail
@@ -43,6 +45,8 @@ done
 forbid "$src/engine" "$game_files" "the engine must not include game code"
 forbid "$src/engine" "$backend_libs|$backend_files" "the engine outside engine/gl and engine/audio must not reach a backend" \
   "$src/engine/(gl|audio)/"
+
+forbid "$src/content" '"' "content must include only the standard library and content/" "$src/content/[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*\"content/"
 
 if [ "$found" -ne 0 ]; then
   echo "check_layers: forbidden includes found under $src" >&2

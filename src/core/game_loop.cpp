@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/hud.h"
+#include "core/parking.h"
 #include "core/reset.h"
 #include "core/startup.h"
 #include "enemies/walkers.h"
@@ -79,7 +80,7 @@ void GameplayUpdate(GameState& g) {
     }
     if (g.LevelNo == 8) {
         SelectParch(g);
-        g.Particle.MoveEmitter(g.Helper.Vector3(1000, 1000, 1000));
+        g.Particle.MoveEmitter(kParkedAway);
     }
     g.ImpactAge += g.Tools.TimeScale(1);
 

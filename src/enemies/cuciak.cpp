@@ -3,6 +3,7 @@
 // turning at the edges. Shot down, it finishes its walk cycle, dies and stays.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/math_helpers.h"
 #include "enemies/enemy_common.h"
 #include "enemies/walkers.h"
@@ -19,7 +20,7 @@ void chodzaCuciakov(GameState& g) {
         // Shown in every state: dormant at frame 0, walking, or lying dead.
         g.MD2.SelectModel(enemy::SlotHandle(g.EnemyH.cuciak, i, "cuciak"));
         g.MD2.SetModelPosition(g.Helper.Vector3(c.X, c.Y, c.Z));
-        g.MD2.SetModelRotation(g.Helper.Vector3(0, c.TY * 57.3f + 180, 0));
+        g.MD2.SetModelRotation(g.Helper.Vector3(0, c.TY * kDegPerRad + 180, 0));
         g.MD2.SetFrame(0, 1, c.Frame);
 
         // note: a cuciak walks on at full speed through its death animation.

@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/angles.h"
 #include "core/game_state.h"
+#include "core/parking.h"
 
 namespace enemy {
 
@@ -37,14 +39,13 @@ inline void StepForward(GameState& g, Enemy& e, float v) {
 // (TY × 57.3 − 90 degrees) and set to its frame without interpolation.
 inline void ShowOnlyBotModel(GameState& g, std::initializer_list<int> models, int shown,
                              const Enemy& rec) {
-    const engine::Vec3 away = g.Helper.Vector3(1000, 10000, 1000);
     for (int model : models) {
         g.MD2.SelectModel(model);
-        g.MD2.SetModelPosition(away);
+        g.MD2.SetModelPosition(kBotModelAway);
     }
     g.MD2.SelectModel(shown);
     g.MD2.SetModelPosition(g.Helper.Vector3(rec.X, rec.Y, rec.Z));
-    g.MD2.SetModelRotation(g.Helper.Vector3(0, rec.TY * 57.3f - 90, 0));
+    g.MD2.SetModelRotation(g.Helper.Vector3(0, rec.TY * kDegPerRad - 90, 0));
     g.MD2.SetFrame(0, 0, rec.Frame);
 }
 

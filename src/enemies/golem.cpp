@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/angles.h"
 #include "enemies/enemy_common.h"
 #include "enemies/walkers.h"
 
@@ -25,7 +26,7 @@ bool InDust(const GameState& g, const Enemy& e) {
 void ShowGolem(GameState& g, int model, const Enemy& e, float frame) {
     g.MD2.SelectModel(model);
     g.MD2.SetModelPosition(g.Helper.Vector3(e.X, e.Y + 25, e.Z));
-    g.MD2.SetModelRotation(g.Helper.Vector3(0, e.TY * 57.3f + 270, 0));
+    g.MD2.SetModelRotation(g.Helper.Vector3(0, e.TY * kDegPerRad + 270, 0));
     g.MD2.SetFrame(0, 1, frame);
 }
 

@@ -2,6 +2,7 @@
 // rectangle, bobbing, and hurts on touch. It has no life and never dies.
 #include <cmath>
 
+#include "core/angles.h"
 #include "enemies/enemy_common.h"
 #include "enemies/walkers.h"
 
@@ -22,8 +23,7 @@ void ChodzaMagicov(GameState& g) {
 
         g.MeshBuilder.SelectMesh(SlotHandle(g.EnemyH.brain, i, "magic brain"));
         g.MeshBuilder.SetPosition(g.Helper.Vector3(m.X, m.Y + 10 + bob, m.Z));
-        // note: 57.32 here, not the 57.3 of the other kinds
-        g.MeshBuilder.SetRotation(g.Helper.Vector3(0, m.TY * 57.32f + 180, 0));
+        g.MeshBuilder.SetRotation(g.Helper.Vector3(0, m.TY * kMagicDegPerRad + 180, 0));
 
         // The sphere's orientation only ever changes by these increments.
         g.MeshBuilder.SelectMesh(SlotHandle(g.EnemyH.sphere, i, "magic sphere"));

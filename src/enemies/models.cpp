@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/parking.h"
 #include "world/placement.h"
 
 namespace {
@@ -43,7 +44,7 @@ int LoadScaledFirst(GameState& g, const ModelFile& m, int n, float s, const char
     const std::string name = Slot(m.stem, n);
     g.MD2.LoadModel(g.Folder + m.file, name);
     g.MD2.SetModelScale(g.Helper.Vector3(s, s, s));
-    g.MD2.SetModelPosition(g.Helper.Vector3(10000, 10000, 10000));
+    g.MD2.SetModelPosition(kLoadedModelAway);
     g.MD2.SetModelTexture(0, texture);
     return g.MD2.Find(name);
 }
@@ -53,7 +54,7 @@ int LoadTexturedFirst(GameState& g, const ModelFile& m, int n, float s, const ch
     g.MD2.LoadModel(g.Folder + m.file, name);
     g.MD2.SetModelTexture(0, texture);
     g.MD2.SetModelScale(g.Helper.Vector3(s, s, s));
-    g.MD2.SetModelPosition(g.Helper.Vector3(10000, 10000, 10000));
+    g.MD2.SetModelPosition(kLoadedModelAway);
     return g.MD2.Find(name);
 }
 

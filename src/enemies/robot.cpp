@@ -3,6 +3,7 @@
 // with its own sound. Shot down, it collapses and stays lying.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/math_helpers.h"
 #include "enemies/enemy_common.h"
 #include "enemies/walkers.h"
@@ -57,7 +58,7 @@ void ChodzaRobotov(GameState& g) {
 
         g.MD2.SelectModel(SlotHandle(g.EnemyH.robot, i, "robot"));
         g.MD2.SetModelPosition(g.Helper.Vector3(r.X, r.Y, r.Z));
-        g.MD2.SetModelRotation(g.Helper.Vector3(0, r.TY * 57.3f, 0));
+        g.MD2.SetModelRotation(g.Helper.Vector3(0, r.TY * kDegPerRad, 0));
         g.MD2.SetFrame(0, 1, r.Frame);
 
         if (r.Walking) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/parking.h"
 #include "world/loop_bound.h"
 
 void CamPos(GameState& g) {
@@ -47,7 +48,7 @@ void OPXprocedure(GameState& g) {
         g.AlienY -= g.Tools.TimeScale(g.SpeedFactor * 3);
         g.Cameras.SetCameraPosition({g.CamSmooth.X, -100, g.CamSmooth.Z});
         g.Particle.SelectSystem(g.Handles.parch);
-        g.Particle.MoveEmitter({1000, 1000, 1000});
+        g.Particle.MoveEmitter(kParkedAway);
     } else {
         g.Cameras.SetCameraPosition({g.CamSmooth.X, g.AlienY + 85, g.CamSmooth.Z});
     }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "content/alien_frames.h"
 #include "engine/scancodes.h"
 #include "player/jump.h"
 #include "player/jump_flags.h"
@@ -14,6 +15,7 @@
 namespace {
 
 namespace key = engine::key;
+namespace frames = content::alien;
 
 // The hidden combination: V, L and K held together.
 constexpr int kComboKeys[3] = {key::V, key::L, key::K};
@@ -36,7 +38,7 @@ void WalkRequests(GameState& g) {
         if (noJump) {
             if (!g.WalkAnim) {
                 g.WalkAnim = true;
-                g.AlienFrame = 49;  // start of walking forward
+                g.AlienFrame = frames::kWalkStart.first;
             }
             g.Landing = false;
         }
@@ -46,7 +48,7 @@ void WalkRequests(GameState& g) {
         if (noJump) {
             if (!g.WalkAnim) {
                 g.WalkAnim = true;
-                g.AlienFrame = 87;  // start of walking backward
+                g.AlienFrame = frames::kWalkStop.last;  // walking backward starts here
             }
             g.Landing = false;
         }
@@ -63,7 +65,7 @@ void WalkRequests(GameState& g) {
         if (released && noJump && !g.Landing) {
             // note: the walk-stop runs back to the start of the cycle from frame
             // 72 or less, on to its end from above 72.
-            if (g.AlienFrame <= 72) g.WalkStopBack = true;
+            if (g.AlienFrame <= frames::kWalkStopTurn) g.WalkStopBack = true;
             else g.WalkStopFwd = true;
         }
     }
@@ -132,7 +134,7 @@ void KeyDo(GameState& g) {
         const float lift = onPlatform ? g.Tools.TimeScale(g.SpeedFactor * 4.1f)
                                       : g.Tools.TimeScale(g.SpeedFactor * 2.9f);
         g.JumpUp = true;
-        g.AlienFrame = 122;
+        g.AlienFrame = frames::kJump.first;
         g.Landing = false;
         g.AlienY += lift;
     }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/parking.h"
 #include "frontend/screens.h"
 #include "world/placement.h"
 
@@ -96,7 +97,7 @@ void SpaceFrame(GameState& g, SpaceState& s) {
     // the level's impact sparks stay out of sight
     if (s.parch >= 0) g.Particle.SelectSystem(s.parch);
     else g.Particle.SelectSystem("parch");
-    g.Particle.MoveEmitter(g.Helper.Vector3(1000, 1000, 1000));
+    g.Particle.MoveEmitter(kParkedAway);
 
     // note: the sideways move is per frame, not scaled by the frame time, and
     // the drift keeps its value at the edges

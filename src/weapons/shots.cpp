@@ -5,15 +5,16 @@
 
 #include <cmath>
 
+#include "content/alien_frames.h"
+#include "core/angles.h"
 #include "core/math_helpers.h"
+#include "core/parking.h"
 #include "weapons/hit_tests.h"
 #include "world/loop_bound.h"
 #include "world/number_names.h"
 #include "world/placement.h"
 
 namespace {
-
-constexpr Vec3 kParked{1000, 1000, 1000};
 
 // The next slot in the ring, back to 0 past the last.
 inline void StepNext(GameState& g) {
@@ -30,10 +31,12 @@ void StrelaModels(GameState& g) {
         g.MeshBuilder.SetMeshFlag30(1);
         g.MeshBuilder.SetTexture(0, "laser");
         g.MeshBuilder.SetMaterial("white");
-        g.MeshBuilder.SetPosition(kParked);
+        g.MeshBuilder.SetPosition(kParkedAway);
         g.MeshBuilder.SetScale({1.5f, 1.5f, 1.5f});
         StrelaRec& s = g.Strely[i];
-        s.X = s.Y = s.Z = 1000;
+        s.X = kParkedAway.x;
+        s.Y = kParkedAway.y;
+        s.Z = kParkedAway.z;
         s.Damage = 20;
         s.Speed = 4;
         s.SparkColor = g.Helper.Color(255, 120, 0, 255);
@@ -51,7 +54,7 @@ void StrelaFire(GameState& g) {
     s.Angle = g.AlienAngle;
     s.Active = true;
     g.MeshBuilder.SelectMesh(g.Handles.laser[i]);
-    g.MeshBuilder.SetRotation({0, s.Angle * 57.2f, 0});
+    g.MeshBuilder.SetRotation({0, s.Angle * kShotDegPerRad, 0});
     g.MeshBuilder.SetPosition({s.X, s.Y, s.Z});
 
     // note: firing cycles through slots 0-148; 149 and 150 are reached only by
@@ -63,7 +66,7 @@ void StrelaFire(GameState& g) {
         if (g.Strely[static_cast<size_t>(g.StrelaNext)].Active) StepNext(g);
 
     if (!(g.ShootAnim || g.JumpUp || g.Landing || g.Falling || g.JumpDown || g.WalkAnim)) {
-        g.AlienFrame = 40;
+        g.AlienFrame = content::alien::kShoot.first;
         g.ShootAnim = true;
     }
 }
@@ -77,7 +80,7 @@ void LetStrielAlien(GameState& g) {
         s.Z += step * std::cos(s.Angle);
         g.MeshBuilder.SelectMesh(g.Handles.laser[i]);
         g.MeshBuilder.SetPosition({s.X, s.Y, s.Z});
-        g.MeshBuilder.SetRotation({0, s.Angle * 57.2f, 0});
+        g.MeshBuilder.SetRotation({0, s.Angle * kShotDegPerRad, 0});
 
         // Every test runs, none stops at the first hit: one shot damages every
         // enemy it is inside.
@@ -105,9 +108,11 @@ void LetStrielAlien(GameState& g) {
         }
         StrelaImpact(g, s.SparkColor, s);
         s.Active = false;
-        s.X = s.Y = s.Z = 1000;
+        s.X = kParkedAway.x;
+        s.Y = kParkedAway.y;
+        s.Z = kParkedAway.z;
         g.MeshBuilder.SelectMesh(g.Handles.laser[i]);
-        g.MeshBuilder.SetPosition(kParked);
+        g.MeshBuilder.SetPosition(kParkedAway);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/angles.h"
 #include "world/loop_bound.h"
 
 namespace {
@@ -70,7 +71,7 @@ bool ColiseP(GameState& g) {
             // note: the turn per call is about the platform's own turn per frame
             // (2 / 57.3 radians against 2 degrees), and the walking steps call this
             // twice a frame, so the alien turns about twice as fast as the platform.
-            g.AlienAngle += g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f);
+            g.AlienAngle += g.Tools.TimeScale(g.SpeedFactor * 2 / kDegPerRad);
             if (o.Y - 2 > g.AlienY && landing) g.AlienY = o.Y;
         }
     }

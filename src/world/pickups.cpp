@@ -3,6 +3,7 @@
 // the geysers run their cycle and the pick-ups spin and are collected.
 #include "world/pickups.h"
 
+#include "core/parking.h"
 #include "world/loop_bound.h"
 
 namespace {
@@ -79,7 +80,7 @@ void ColiseLek(GameState& g) {
         for (int s = 0, lastShot = LoopEnd(g.Strely, g.StrelaLast); s <= lastShot; ++s)
             g.Strely[s].Damage += o.DamageGain;
         // Collected: moved where nothing reaches it; RotaciaLekarov takes its mesh along.
-        o.X = 1000000000.0f;
+        o.X = kCollectedAwayX;
         g.ExitPrompt = false;  // note: any pick-up also dismisses a raised exit prompt
         if (o.EndsLevel) {
             ++g.LevelNo;

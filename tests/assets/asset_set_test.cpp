@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/alien_frames.h"
 #include "core/startup.h"
 #include "engine/data_folder.h"
 #include "engine/file_cache.h"
@@ -118,7 +119,7 @@ std::vector<Asset> AllAssets() {
         a.push_back(Mesh(s));
 
     // Models and the last frame each animation reaches.
-    a.push_back(Model("\\media\\alien.md2", 190));  // death ends at 190
+    a.push_back(Model("\\media\\alien.md2", content::alien::kLastFrame));
     a.push_back(Model("\\media\\botwalk.md2", 23));
     a.push_back(Model("\\media\\botrotaa.md2", 27));
     a.push_back(Model("\\media\\botrota.md2", 27));

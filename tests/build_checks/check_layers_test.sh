@@ -30,6 +30,10 @@ cases=(
   'engine/audio/a.cpp|#include <AL/alc.h>|0'
   'engine/gl/a.cpp|#include "engine/headless/headless.h"|0'
   'app/a.cpp|#include "engine/platform.h"|0'
+  'content/a.h|#include "core/game_state.h"|1'
+  'content/a.h|#include "engine/types.h"|1'
+  'content/a.h|#include <string_view>|0'
+  'content/a.h|#include "content/alien_frames.h"|0'
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r file text refuse <<<"$c"
