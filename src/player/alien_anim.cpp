@@ -8,10 +8,10 @@
 
 #include "content/alien_frames.h"
 #include "core/angles.h"
+#include "core/checked_index.h"
 #include "core/parking.h"
 #include "engine/scancodes.h"
 #include "player/jump_flags.h"
-#include "world/loop_bound.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ inline float Step(const GameState& g, float k) { return g.Tools.TimeScale(g.Spee
 
 // The last object whose square holds (x, z) strictly inside sets `y`.
 template <size_t N>
-void LastMatch(const std::array<ObjRec, N>& store, int16_t last, float h, float x, float z,
-               bool& found, float& y) {
-    for (int i = 0, end = LoopEnd(store, last); i <= end; ++i) {
+void LastMatch(const std::array<ObjRec, N>& store, int16_t last, const char* what, float h,
+               float x, float z, bool& found, float& y) {
+    for (int i = 0, end = LoopEnd(store, last, what); i <= end; ++i) {
         const ObjRec& o = store[i];
         if (x > o.X - h && x < o.X + h && z > o.Z - h && z < o.Z + h) {
             found = true;
@@ -140,9 +140,9 @@ void Tien(GameState& g) {
     // the higher index wins.
     bool found = false;
     float y = 0;
-    LastMatch(g.ObjS, g.LastS, 40, g.AlienX, g.AlienZ, found, y);
-    LastMatch(g.ObjW, g.LastW, 20, g.AlienX, g.AlienZ, found, y);
-    LastMatch(g.ObjF, g.LastF, 40, g.AlienX, g.AlienZ, found, y);
-    LastMatch(g.ObjA, g.LastA, 40, g.AlienX, g.AlienZ, found, y);
+    LastMatch(g.ObjS, g.LastS, "ObjS", 40, g.AlienX, g.AlienZ, found, y);
+    LastMatch(g.ObjW, g.LastW, "ObjW", 20, g.AlienX, g.AlienZ, found, y);
+    LastMatch(g.ObjF, g.LastF, "ObjF", 40, g.AlienX, g.AlienZ, found, y);
+    LastMatch(g.ObjA, g.LastA, "ObjA", 40, g.AlienX, g.AlienZ, found, y);
     g.ShadowY = found ? y : kShadowAwayY;
 }

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
+#include "core/checked_index.h"
 #include "core/parking.h"
-#include "world/loop_bound.h"
 
 void CamPos(GameState& g) {
     const float s = std::sin(g.AlienAngle);
@@ -22,12 +22,12 @@ void CamPos(GameState& g) {
 
 bool CamBlocked(const GameState& g, Vec3 P) {
     bool blocked = false;
-    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS, "ObjS"); i <= last; ++i) {
         const ObjRec& o = g.ObjS[i];
         if (std::fabs(P.x - o.X) < 42 && std::fabs(P.z - o.Z) < 42 && o.Y - 25 < P.y && P.y < o.Y)
             blocked = true;
     }
-    for (int i = 0, last = LoopEnd(g.ObjBox, g.LastBox); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjBox, g.LastBox, "ObjBox"); i <= last; ++i) {
         const ObjRec& o = g.ObjBox[i];
         if (std::fabs(P.x - o.X) < 35 && std::fabs(P.z - o.Z) < 35 && o.Y < P.y && P.y < o.Y + 45)
             blocked = true;

@@ -7,10 +7,10 @@
 
 #include "content/alien_frames.h"
 #include "core/angles.h"
+#include "core/checked_index.h"
 #include "core/math_helpers.h"
 #include "core/parking.h"
 #include "weapons/hit_tests.h"
-#include "world/loop_bound.h"
 #include "world/number_names.h"
 #include "world/placement.h"
 
@@ -47,13 +47,13 @@ void StrelaModels(GameState& g) {
 
 void StrelaFire(GameState& g) {
     const int i = static_cast<int>(g.StrelaNext);
-    StrelaRec& s = g.Strely[static_cast<size_t>(i)];
+    StrelaRec& s = At(g.Strely, i, "Strely");
     s.X = g.AlienX;
     s.Y = g.AlienY + 30;  // chest height
     s.Z = g.AlienZ;
     s.Angle = g.AlienAngle;
     s.Active = true;
-    g.MeshBuilder.SelectMesh(g.Handles.laser[i]);
+    g.MeshBuilder.SelectMesh(At(g.Handles.laser, i, "Handles.laser"));
     g.MeshBuilder.SetRotation({0, s.Angle * kShotDegPerRad, 0});
     g.MeshBuilder.SetPosition({s.X, s.Y, s.Z});
 
@@ -63,7 +63,7 @@ void StrelaFire(GameState& g) {
     g.StrelaNext += 1;
     if (g.StrelaNext > g.StrelaLast - 2) g.StrelaNext = 0;
     for (int skip = 0; skip < 3; ++skip)
-        if (g.Strely[static_cast<size_t>(g.StrelaNext)].Active) StepNext(g);
+        if (At(g.Strely, static_cast<int>(g.StrelaNext), "Strely").Active) StepNext(g);
 
     if (!(g.ShootAnim || g.JumpUp || g.Landing || g.Falling || g.JumpDown || g.WalkAnim)) {
         g.AlienFrame = content::alien::kShoot.first;
@@ -72,7 +72,7 @@ void StrelaFire(GameState& g) {
 }
 
 void LetStrielAlien(GameState& g) {
-    for (int i = 0, last = LoopEnd(g.Strely, g.StrelaLast); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.Strely, g.StrelaLast, "Strely"); i <= last; ++i) {
         StrelaRec& s = g.Strely[i];
         if (!s.Active) continue;
         const float step = g.Tools.TimeScale(s.Speed * g.SpeedFactor);

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/angles.h"
-#include "world/loop_bound.h"
+#include "core/checked_index.h"
 
 namespace {
 
@@ -27,15 +27,15 @@ bool ColiseH(const GameState& g) {
     bool blocked = false;
     // A tile top at most one step above the feet is walked onto; one 80 or more
     // above them is walked under.
-    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS, "ObjS"); i <= last; ++i) {
         const ObjRec& o = g.ObjS[i];
         if (Within(o, 42, px, pz) && y > o.Y - 80 && y < o.Y - step) blocked = true;
     }
-    for (int i = 0, last = LoopEnd(g.ObjW, g.LastW); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjW, g.LastW, "ObjW"); i <= last; ++i) {
         const ObjRec& o = g.ObjW[i];
         if (Within(o, 20, px, pz) && y > o.Y - 80 && y < o.Y - step) blocked = true;
     }
-    for (int i = 0, last = LoopEnd(g.ObjBox, g.LastBox); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjBox, g.LastBox, "ObjBox"); i <= last; ++i) {
         const ObjRec& o = g.ObjBox[i];
         if (Within(o, 35, px, pz) && y > o.Y - 45 && y < o.Y + 45) blocked = true;
     }
@@ -48,7 +48,7 @@ bool ColiseP(GameState& g) {
     const float probe = g.AlienY - g.Tools.TimeScale(4.1f * g.SpeedFactor);
     const bool landing = g.JumpDown || g.Falling;
     bool standing = false;
-    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS, "ObjS"); i <= last; ++i) {
         const ObjRec& o = g.ObjS[i];
         if (Within(o, 40, g.AlienX, g.AlienZ) && o.Y - 23 < g.AlienY && probe < o.Y) {
             standing = true;
@@ -57,14 +57,14 @@ bool ColiseP(GameState& g) {
     }
     // note: small tiles and turning platforms leave feet that are already within
     // 2 below their top where they are; tiles always lift.
-    for (int i = 0, last = LoopEnd(g.ObjW, g.LastW); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjW, g.LastW, "ObjW"); i <= last; ++i) {
         const ObjRec& o = g.ObjW[i];
         if (Within(o, 20, g.AlienX, g.AlienZ) && o.Y - 23 < g.AlienY && probe < o.Y) {
             standing = true;
             if (o.Y - 2 > g.AlienY && landing) g.AlienY = o.Y;
         }
     }
-    for (int i = 0, last = LoopEnd(g.ObjF, g.LastF); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjF, g.LastF, "ObjF"); i <= last; ++i) {
         const ObjRec& o = g.ObjF[i];
         if (Within(o, 40, g.AlienX, g.AlienZ) && o.Y - 23 < g.AlienY && probe < o.Y) {
             standing = true;
@@ -81,7 +81,7 @@ bool ColiseP(GameState& g) {
 PlatformContact ColiseA(GameState& g) {
     const float probe = g.AlienY - g.Tools.TimeScale(4 * g.SpeedFactor);
     PlatformContact contact;
-    for (int i = 0, last = LoopEnd(g.ObjA, g.LastA); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjA, g.LastA, "ObjA"); i <= last; ++i) {
         const ObjRec& o = g.ObjA[i];
         if (!(Within(o, 40, g.AlienX, g.AlienZ) && o.Y - 10 < g.AlienY && probe < o.Y)) continue;
         g.AlienY = o.Y;
