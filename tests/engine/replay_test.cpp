@@ -58,7 +58,7 @@ TEST(Replay, RefusesBadLinesNamingTheLine) {
 }
 
 TEST(Replay, EventsAreVisibleDuringTheirFrameOnly) {
-    TempFolder folder;
+    fixture::TempFolder folder;
     const std::string text = "velmora-replay 1\n0 dt 2\n1 down SPACE\n2 mouse 7\n3 up SPACE\n3 dt 0.5\n";
     folder.Write("r.replay", std::vector<uint8_t>(text.begin(), text.end()));
     engine::EngineOptions options;
@@ -84,7 +84,7 @@ TEST(Replay, EventsAreVisibleDuringTheirFrameOnly) {
 }
 
 TEST(Replay, RecordingPlaysBackTheSameInput) {
-    TempFolder folder;
+    fixture::TempFolder folder;
     const std::string path = folder.Path() + "/rec.replay";
     {
         engine::EngineOptions options;

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "engine/gl/png_io.h"
-#include "platform/fixture_files.h"
+#include "support/fixture_files.h"
 
 namespace fs = std::filesystem;
 
