@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "content/asset_files.h"
 #include "core/game_loop.h"
 #include "enemies/models.h"
 #include "frontend/front.h"
@@ -133,11 +134,8 @@ void StartUp(GameState& g, const StartOptions& start) {
 
 void AllModels(GameState& g) {
     ObrazkyINT(g);
-    g.TextureLib.LoadTexture("bot", g.Folder + "\\media\\bot.bmp");
-    g.TextureLib.LoadTexture("alien", g.Folder + "\\media\\alien.bmp");
-    g.TextureLib.LoadTexture("cuciak", g.Folder + "\\Media\\cuciak.bmp");
-    g.TextureLib.LoadTexture("golem", g.Folder + "\\Media\\golem.bmp");
-    g.TextureLib.LoadTexture("robot1", g.Folder + "\\Media\\robot1.bmp");
+    for (const content::NamedTexture& t : content::kModelTextures)
+        g.TextureLib.LoadTexture(t.name, g.Folder + t.path, t.flag);
     RobotModels(g);
     AlienModels(g);
     GolemModels(g);

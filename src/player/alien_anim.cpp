@@ -7,6 +7,7 @@
 #include "player/alien_anim.h"
 
 #include "content/alien_frames.h"
+#include "content/asset_files.h"
 #include "core/angles.h"
 #include "core/checked_index.h"
 #include "core/parking.h"
@@ -35,7 +36,7 @@ void LastMatch(const std::array<ObjRec, N>& store, int16_t last, const char* wha
 }  // namespace
 
 void AlienModels(GameState& g) {
-    g.MD2.LoadModel(g.Folder + "\\media\\alien.md2", "alien");
+    g.MD2.LoadModel(g.Folder + content::file::kAlienModel, "alien");
     g.MD2.SetModelScale({0.2f, 0.2f, 0.2f});
     g.MD2.SetModelTexture(0, "alien");
     g.MD2.SetModelPosition(kLoadedModelAway);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "content/alien_frames.h"
+#include "content/asset_files.h"
 #include "core/angles.h"
 #include "core/checked_index.h"
 #include "core/math_helpers.h"
@@ -27,7 +28,7 @@ inline void StepNext(GameState& g) {
 void StrelaModels(GameState& g) {
     g.StrelaLast = 150;
     for (int i = 0; i <= g.StrelaLast; ++i) {
-        Load3ds(g, g.Folder + "\\media\\laser.3Ds", NumberedName("laser", static_cast<float>(i)));
+        Load3ds(g, g.Folder + content::file::kShotMesh, NumberedName("laser", static_cast<float>(i)));
         g.MeshBuilder.SetMeshFlag30(1);
         g.MeshBuilder.SetTexture(0, "laser");
         g.MeshBuilder.SetMaterial("white");
