@@ -8,15 +8,8 @@
 #include "core/game_loop.h"
 #include "engine/scancodes.h"
 #include "frontend/screens.h"
-#include "player/alien_anim.h"
 #include "player/camera.h"
-#include "player/damage.h"
-#include "player/input.h"
-#include "player/jump.h"
-#include "weapons/shots.h"
-#include "world/pickups.h"
 #include "world/placement.h"
-#include "world/platforms.h"
 #include "world/world_fixture.h"
 
 namespace {
@@ -58,44 +51,19 @@ void KeepTenShotsFlying(GameState& g) {
     }
 }
 
-// The world, player and weapon steps of one frame, in the frame loop's order.
-void GameplayFrame(GameState& g) {
-    AniP3(g);
-    Nahor(g);
-    Nadol(g);
-    Doprava(g);
-    Dolava(g);
-    Skok1(g);
-    Skok2(g);
-    skok3(g);
-    animacia(g);
-    AniP1(g);
-    AniP2(g);
-    AniLook(g);
-    AniVystrel(g);
-    ColAlien(g);
-    Azasahnutie(g);
-    alienSMRT(g);
-    Gejzire(g);
-    RotaciaLekarov(g);
-    ColiseLek(g);
-    OPXprocedure(g);
-    PlosinyPosun(g);
-    PlosinyF(g);
-    LetStrielAlien(g);
-    StrelaKeyTime(g);
-    KeyDo(g);
-    AlienPos(g);
-    CamPos(g);
-}
-
+// A frame's steps as the frame loop runs them, without the render: the
+// gameplay list, the every-frame list, and the camera placement.
 void BM_GameplayFrame(benchmark::State& state) {
     GameState g = HeadlessGame();
+    g.LanguageName = "english";
+    ObrazkyINT(g);  // the exit prompt's picture, should the alien fall off
     BuildLevel(g);
     const long before = gAllocations;
     for (auto _ : state) {
         KeepTenShotsFlying(g);
-        GameplayFrame(g);
+        GameplayUpdate(g);
+        EveryFrame(g);
+        CamPos(g);
         g.Health = 100;  // the hazard tiles would end the run otherwise
         benchmark::ClobberMemory();
     }
@@ -104,9 +72,8 @@ void BM_GameplayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplayFrame);
 
-// The whole frame as the game runs it: the same steps plus the enemy steps
-// (none placed), the walking sound, the exit prompt, the HUD text and the
-// headless frame presentation.
+// The whole frame as the game runs it: the same steps plus the HUD text and
+// the headless frame presentation.
 void BM_FrameStep(benchmark::State& state) {
     GameState g = HeadlessGame();
     g.LanguageName = "english";

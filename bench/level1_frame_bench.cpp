@@ -1,16 +1,17 @@
 // One frame of level 1 as the game runs it, with its four bots patrolling: the
 // level built by its own builder, the alien walking a circle in the start yard.
-// A second case times the enemy steps alone (the six walkers and touch tests).
+// A second case times the enemy steps alone (the six walkers and the alien's
+// touch tests).
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
 
 #include "core/game_loop.h"
-#include "enemies/models.h"
-#include "enemies/walkers.h"
+#include "core/startup.h"
 #include "engine/scancodes.h"
 #include "frontend/screens.h"
 #include "levels/levels.h"
+#include "player/damage.h"
 #include "world/world_fixture.h"
 
 namespace {
@@ -48,17 +49,8 @@ void BM_Level1EnemySteps(benchmark::State& state) {
     BuildLevel1(g);
     const long before = gAllocations;
     for (auto _ : state) {
-        chodzaBotov1(g);
-        chodzaBotov2(g);
-        chodzaCuciakov(g);
-        chodzaGolemov(g);
-        ChodzaRobotov(g);
-        ChodzaMagicov(g);
-        ColBotA(g);
-        ColBotB(g);
-        ColCuciak(g);
-        ColGolem(g);
-        ColMagic(g);
+        EnemyWalkers(g);
+        ColAlien(g);
         g.AlienHit = false;
         g.Health = 100;
         benchmark::ClobberMemory();

@@ -6,6 +6,7 @@
 #include "alloc_counter.h"
 
 #include "core/game_loop.h"
+#include "core/startup.h"
 #include "enemies/models.h"
 #include "engine/scancodes.h"
 #include "frontend/screens.h"

@@ -1,11 +1,12 @@
-// Start-up, the outer loop (one pass per level played) and the frame loop.
-// The per-frame steps of every subsystem run here in one fixed order; they talk
-// to each other only through the game state.
+// The outer loop (one pass per level played, after StartUp in core/startup.cpp)
+// and the frame loop. The per-frame steps of every subsystem are called from
+// here in one fixed order; they talk to each other only through the game state.
 #include "core/game_loop.h"
 
 #include <cmath>
 
 #include "core/hud.h"
+#include "core/parking.h"
 #include "core/reset.h"
 #include "core/startup.h"
 #include "enemies/walkers.h"
@@ -49,6 +50,17 @@ void WalkingSound(GameState& g) {
     }
 }
 
+}  // namespace
+
+void EnemyWalkers(GameState& g) {
+    chodzaBotov1(g);
+    chodzaBotov2(g);
+    chodzaCuciakov(g);
+    chodzaGolemov(g);
+    ChodzaRobotov(g);
+    ChodzaMagicov(g);
+}
+
 void GameplayUpdate(GameState& g) {
     AniP3(g);
     if (!g.AlienDead) {
@@ -68,16 +80,11 @@ void GameplayUpdate(GameState& g) {
     }
     if (g.LevelNo == 8) {
         SelectParch(g);
-        g.Particle.MoveEmitter(g.Helper.Vector3(1000, 1000, 1000));
+        g.Particle.MoveEmitter(kParkedAway);
     }
     g.ImpactAge += g.Tools.TimeScale(1);
 
-    chodzaBotov1(g);
-    chodzaBotov2(g);
-    chodzaCuciakov(g);
-    chodzaGolemov(g);
-    ChodzaRobotov(g);
-    ChodzaMagicov(g);
+    EnemyWalkers(g);
 
     if (!g.AlienDead) {
         animacia(g);
@@ -100,6 +107,15 @@ void GameplayUpdate(GameState& g) {
     LetStrielAlien(g);
     StrelaKeyTime(g);
 }
+
+void EveryFrame(GameState& g) {
+    KeyDo(g);
+    ExitToMenu(g);
+    AlienPos(g);
+    if (g.Control.KeyDown(engine::key::Escape)) g.ExitPrompt = true;
+}
+
+namespace {
 
 // One pass of the outer loop: front end if asked for, build, play, tear down.
 void OuterPass(GameState& g) {
@@ -144,10 +160,7 @@ void SetLastIndices(GameState& g) {
 
 void FrameStep(GameState& g) {
     if (g.LevelStarted) GameplayUpdate(g);
-    KeyDo(g);
-    ExitToMenu(g);
-    AlienPos(g);
-    if (g.Control.KeyDown(engine::key::Escape)) g.ExitPrompt = true;
+    EveryFrame(g);
 
     g.Pipeline.BeginFrame();
     CamPos(g);

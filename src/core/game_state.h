@@ -19,11 +19,15 @@ using engine::Vec3;
 
 // One tile, platform, hazard, box or geyser. A kind uses only its own fields;
 // a slot keeps whatever an earlier occupant left in the others.
+//   every kind (ObjS, ObjW, ObjA, ObjF, ObjP, ObjBox, ObjGejzir): X, Y, Z
+//   geysers (ObjGejzir): Erupting, Timer, Period
+//   moving platforms (ObjA): XMin..ZUp, the bounds of each axis and the way it
+//     heads (true: towards the maximum); an axis with equal bounds stays put
 struct ObjRec {
     float X = 0, Y = 0, Z = 0;
-    bool Erupting = false;  // geyser
-    float Timer = 0;        // geyser
-    float Period = 0;       // geyser
+    bool Erupting = false;  // geyser: in its eruption half of the cycle
+    float Timer = 0;        // geyser: time into the cycle
+    float Period = 0;       // geyser: length of the quiet half and of the eruption
     float XMax = 0, XMin = 0;
     bool XUp = false;
     float YMax = 0, YMin = 0;
@@ -45,30 +49,46 @@ struct LekarRec {
 // ---------------------------------------------------------------- enemies
 
 // The one record of all six enemy kinds; each kind uses the fields it names.
+// Shared by all: X, Y, Z (position), TY (heading in radians), Sila (damage of a
+// touch), Rych (speed factor). Fields that mean different things per kind are
+// marked below; a field not listed for a kind is not read by it.
 struct Enemy {
     float X = 0, Y = 0, Z = 0;
     float TY = 0;
+    // the patrol rectangle: every kind but Bot B, which follows the floor instead
     float X1 = 0, X2 = 0, Z1 = 0, Z2 = 0;
-    float Frame = 0;
-    float DeathFrame = 0;
+    float Frame = 0;       // animation frame: every kind but the magic
+    float DeathFrame = 0;  // Bot B: frame of the collapse
+    // Bot A, Bot B: alive or still playing its death (false: lying, done);
+    // golem: walking its patrol (false while it stamps); set but unread for the
+    // cuciak and the magic
     bool Active = false;
-    bool HopWindow = false;
-    float Phase = 0;
-    float Rvalue = 0;
-    bool Jumping = false;
-    bool Walking = false;
+    bool HopWindow = false;  // Bot B: inside the last 1.5 of the hop cycle
+    float Phase = 0;         // Bot B: time into the hop cycle; magic: angle of its bob
+    float Rvalue = 0;        // Bot B: length of the hop cycle before its window
+    bool Jumping = false;    // Bot B: hopping
+    bool Walking = false;    // Bot A, Bot B, robot: walking (set but unread for cuciak and golem)
+    // Bot A, Bot B: spinning into the alien; golem: stamping up dust; robot: in
+    // its strike series
     bool Attacking = false;
-    bool Kicking = false;
-    bool Collapsing = false;
+    bool Kicking = false;     // Bot B
+    bool Collapsing = false;  // Bot B: playing its death
+    // Bot B: life gone, finishing its action before it collapses; golem: falling
     bool Dying = false;
     float Sila = 0;
-    float Dust = 0;
-    float Zivot = 0;
+    float Dust = 0;   // golem: brightness of its dust cloud, 255 fresh, fading to 0
+    float Zivot = 0;  // life; the magic has none and never dies
     float Rych = 0;
+    // cuciak: awake (walks and hurts); golem: standing, not yet shot down;
+    // robot: alive, or still collapsing (shown and stepped)
     bool Present = false;
+    // cuciak: Flag1 unfolding (frames 0-21), Flag2 walk cycle (21-31), Flag3
+    // death (31-68); robot: Flag1..Flag4, strike 1..4 of this series has struck
     bool Flag1 = false, Flag2 = false, Flag3 = false;
-    bool Flag4 = false;
-    float Kedy = 0;
+    bool Flag4 = false;  // robot: strike 4 has struck
+    float Kedy = 0;      // cuciak: the distance at which it wakes
+    // golem: the dust point 45 ahead of its feet; robot: the corridor point it
+    // tested last (PY: its spawn height, the corridor's height)
     float PX = 0, PY = 0, PZ = 0;
 };
 

@@ -1,5 +1,6 @@
-// ArcCos and Bearing: the inverse cosine and ground-plane heading the robots
-// steer by, with the game's own 3.141 and 6.282 for pi and two pi.
+// Distance3D, which ranges shots and wakes cuciaks; ArcCos and Bearing, the
+// inverse cosine and ground-plane heading the robots steer by, with the game's
+// own 3.141 and 6.282 for pi and two pi.
 #include "core/math_helpers.h"
 
 #include <cmath>
@@ -12,6 +13,11 @@ namespace {
 constexpr int64_t kPi = 31410;     // note: the game's 3.141, not pi
 constexpr float kTwoPi = 6.282f;   // note: the game's 6.282, not two pi
 }  // namespace
+
+float Distance3D(engine::Vec3 a, engine::Vec3 b) {
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
 
 int64_t ArcCos(float x) {
     // Outside -1..1 the root below has no value; nothing in the game passes

@@ -1,11 +1,17 @@
-// Inverse cosine and ground-plane bearing with the game's own 3.141 and 6.282.
+// Small numeric helpers: the Euclidean distance of two points, and the inverse
+// cosine and ground-plane bearing with the game's own 3.141 and 6.282.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/types.h"
+
 struct GroundPoint {
     float X = 0, Z = 0;
 };
+
+// The straight-line distance from a to b.
+float Distance3D(engine::Vec3 a, engine::Vec3 b);
 
 // Fixed point with four decimals: a count of ten-thousandths.
 int64_t ArcCos(float x);

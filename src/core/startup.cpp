@@ -7,12 +7,14 @@
 #include <fstream>
 #include <iostream>
 
+#include "content/asset_files.h"
 #include "core/game_loop.h"
 #include "engine/file_cache.h"
 #include "engine/quote.h"
 #include "enemies/models.h"
 #include "frontend/front.h"
 #include "frontend/screens.h"
+#include "player/alien_anim.h"
 
 namespace {
 
@@ -138,6 +140,18 @@ void StartUp(GameState& g, const StartOptions& start) {
     }
     ShowScreen(g, "load");
     AllModels(g);
+}
+
+void AllModels(GameState& g) {
+    ObrazkyINT(g);
+    for (const content::NamedTexture& t : content::kModelTextures)
+        g.TextureLib.LoadTexture(t.name, g.Folder + t.path, t.flag);
+    RobotModels(g);
+    AlienModels(g);
+    GolemModels(g);
+    CuciakModels(g);
+    BotBmodels(g);
+    BotAmodels(g);
 }
 
 void GetFrekv(GameState& g) {

@@ -36,5 +36,9 @@ float ReadSetup(const engine::DataFolder& data, std::ostream& warn);
 struct StartOptions;
 void StartUp(GameState& g, const StartOptions& start);
 
+// What lives from start-up to the end of the program: the long-lived pictures,
+// the model textures, and the models of the alien and of every enemy slot.
+void AllModels(GameState& g);
+
 // SoundFreq(i) := the frequency of sound i, for i = 0 .. GetSoundCount.
 void GetFrekv(GameState& g);

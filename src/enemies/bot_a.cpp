@@ -11,7 +11,7 @@ using enemy::ProbeOutside;
 using enemy::StepForward;
 
 void chodzaBotov1(GameState& g) {
-    const int last = enemy::Last(g.BotALast);
+    const int last = LoopEnd(g.BotA, g.BotALast, "BotA");
     for (int i = 0; i <= last; ++i) {
         Enemy& b = g.BotA[i];
         if (!b.Active) continue;
@@ -59,9 +59,7 @@ void chodzaBotov1(GameState& g) {
 
 // Exactly one of the slot's three models is in view afterwards.
 void AniBotA(GameState& g, int i, char anim, const Enemy& rec) {
-    if (i < 0 || i >= static_cast<int>(g.EnemyH.botA.size()))
-        throw engine::Error("AniBotA: Bot A slot " + std::to_string(i) + " has no models");
-    const auto& h = g.EnemyH.botA[i];
+    const auto& h = At(g.EnemyH.botA, i, "EnemyH.botA");
     int shown;
     switch (anim) {
         case 'w': shown = h.walk; break;
@@ -74,7 +72,7 @@ void AniBotA(GameState& g, int i, char anim, const Enemy& rec) {
 
 // note: Zivot is not tested, so a bot still playing its death hurts on touch.
 void ColBotA(GameState& g) {
-    const int last = enemy::Last(g.BotALast);
+    const int last = LoopEnd(g.BotA, g.BotALast, "BotA");
     for (int j = 0; j <= last; ++j) {
         const Enemy& b = g.BotA[j];
         if (BotReach(g, b) && !g.AlienHit && b.Active && !g.AlienDead) {

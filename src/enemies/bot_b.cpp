@@ -21,7 +21,7 @@ Vec3 Ahead(const Enemy& b, float dist, float heading) {
 
 // note: only floor tiles (ObjS) count, and only at exactly the probe's height.
 bool BotBGround(const GameState& g, Vec3 p) {
-    for (int k = 0; k <= g.LastS; ++k) {
+    for (int k = 0, last = LoopEnd(g.ObjS, g.LastS, "ObjS"); k <= last; ++k) {
         const ObjRec& t = g.ObjS[k];
         if (t.X - 26 < p.x && p.x < t.X + 26 && t.Z - 26 < p.z && p.z < t.Z + 26 && p.y == t.Y)
             return true;
@@ -30,7 +30,7 @@ bool BotBGround(const GameState& g, Vec3 p) {
 }
 
 void BotBStartDeath(GameState& g, int i) {
-    Enemy& b = enemy::Record(g.BotB, i, "Bot B");
+    Enemy& b = At(g.BotB, i, "BotB");
     if (!b.Dying) return;
     b.Kicking = false;
     b.Walking = false;
@@ -41,7 +41,7 @@ void BotBStartDeath(GameState& g, int i) {
 }
 
 void chodzaBotov2(GameState& g) {
-    const int last = enemy::Last(g.BotBLast);
+    const int last = LoopEnd(g.BotB, g.BotBLast, "BotB");
     for (int i = 0; i <= last; ++i) {
         Enemy& b = g.BotB[i];
         if (!b.Active) continue;
@@ -164,9 +164,7 @@ void chodzaBotov2(GameState& g) {
 }
 
 void AniBotB(GameState& g, int i, char anim, const Enemy& rec) {
-    if (i < 0 || i >= static_cast<int>(g.EnemyH.botB.size()))
-        throw engine::Error("AniBotB: Bot B slot " + std::to_string(i) + " has no models");
-    const auto& h = g.EnemyH.botB[i];
+    const auto& h = At(g.EnemyH.botB, i, "EnemyH.botB");
     int shown;
     switch (anim) {
         case 'w': shown = h.walk; break;
@@ -181,7 +179,7 @@ void AniBotB(GameState& g, int i, char anim, const Enemy& rec) {
 
 // note: a bot whose life is gone still hurts while it finishes a spin, kick or hop.
 void ColBotB(GameState& g) {
-    const int last = enemy::Last(g.BotBLast);
+    const int last = LoopEnd(g.BotB, g.BotBLast, "BotB");
     for (int j = 0; j <= last; ++j) {
         const Enemy& b = g.BotB[j];
         if (BotReach(g, b) && !g.AlienHit && b.Active && !b.Collapsing && !g.AlienDead) {

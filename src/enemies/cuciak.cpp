@@ -3,23 +3,24 @@
 // turning at the edges. Shot down, it finishes its walk cycle, dies and stays.
 #include <cmath>
 
+#include "core/angles.h"
+#include "core/math_helpers.h"
 #include "enemies/enemy_common.h"
 #include "enemies/walkers.h"
-#include "weapons/shots.h"
 
 using enemy::ProbeOutside;
 using enemy::StepForward;
 
 void chodzaCuciakov(GameState& g) {
-    const int last = enemy::Last(g.CuciakLast);
+    const int last = LoopEnd(g.Cuciak, g.CuciakLast, "Cuciak");
     for (int i = 0; i <= last; ++i) {
         Enemy& c = g.Cuciak[i];
         const float speed = g.SpeedFactor;
 
         // Shown in every state: dormant at frame 0, walking, or lying dead.
-        g.MD2.SelectModel(enemy::SlotHandle(g.EnemyH.cuciak, i, "cuciak"));
+        g.MD2.SelectModel(At(g.EnemyH.cuciak, i, "EnemyH.cuciak"));
         g.MD2.SetModelPosition(g.Helper.Vector3(c.X, c.Y, c.Z));
-        g.MD2.SetModelRotation(g.Helper.Vector3(0, c.TY * 57.3f + 180, 0));
+        g.MD2.SetModelRotation(g.Helper.Vector3(0, c.TY * kDegPerRad + 180, 0));
         g.MD2.SetFrame(0, 1, c.Frame);
 
         // note: a cuciak walks on at full speed through its death animation.
@@ -69,7 +70,7 @@ void chodzaCuciakov(GameState& g) {
 
 // The body is three boxes: the centre and a point 16 to each side.
 void ColCuciak(GameState& g) {
-    const int last = enemy::Last(g.CuciakLast);
+    const int last = LoopEnd(g.Cuciak, g.CuciakLast, "Cuciak");
     for (int j = 0; j <= last; ++j) {
         const Enemy& c = g.Cuciak[j];
         const Vec3 boxes[3] = {

@@ -1,13 +1,15 @@
 // Small pieces the enemy kinds share: the probe point ahead against the patrol
-// rectangle, the touch box and the model display of the two bots.
+// rectangle, the touch box and the model display of the two bots. Slots and
+// handles by enemy number go through At (core/checked_index.h).
 #pragma once
 
-#include <array>
 #include <cmath>
 #include <initializer_list>
-#include <string>
 
+#include "core/angles.h"
+#include "core/checked_index.h"
 #include "core/game_state.h"
+#include "core/parking.h"
 
 namespace enemy {
 
@@ -37,35 +39,14 @@ inline void StepForward(GameState& g, Enemy& e, float v) {
 // (TY × 57.3 − 90 degrees) and set to its frame without interpolation.
 inline void ShowOnlyBotModel(GameState& g, std::initializer_list<int> models, int shown,
                              const Enemy& rec) {
-    const engine::Vec3 away = g.Helper.Vector3(1000, 10000, 1000);
     for (int model : models) {
         g.MD2.SelectModel(model);
-        g.MD2.SetModelPosition(away);
+        g.MD2.SetModelPosition(kBotModelAway);
     }
     g.MD2.SelectModel(shown);
     g.MD2.SetModelPosition(g.Helper.Vector3(rec.X, rec.Y, rec.Z));
-    g.MD2.SetModelRotation(g.Helper.Vector3(0, rec.TY * 57.3f - 90, 0));
+    g.MD2.SetModelRotation(g.Helper.Vector3(0, rec.TY * kDegPerRad - 90, 0));
     g.MD2.SetFrame(0, 0, rec.Frame);
-}
-
-// The last index of a kind as the loops use it (a Single holding a whole number).
-inline int Last(float last) { return static_cast<int>(last); }
-
-// The handle kept for slot i of a kind; a slot without models is reported.
-template <size_t N>
-int SlotHandle(const std::array<int, N>& handles, int i, const char* what) {
-    if (i < 0 || i >= static_cast<int>(N))
-        throw engine::Error(std::string(what) + ": enemy slot " + std::to_string(i) +
-                            " has no model");
-    return handles[static_cast<size_t>(i)];
-}
-
-// Slot i of a kind's array; an index outside it is reported.
-template <size_t N>
-Enemy& Record(std::array<Enemy, N>& kind, int i, const char* what) {
-    if (i < 0 || i >= static_cast<int>(N))
-        throw engine::Error(std::string(what) + ": no enemy slot " + std::to_string(i));
-    return kind[static_cast<size_t>(i)];
 }
 
 }  // namespace enemy

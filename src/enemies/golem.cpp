@@ -1,20 +1,21 @@
 // Golem: patrols a rectangle and, when the alien comes near the spot in front
 // of its feet, stamps up a dust cloud that hurts for a moment. Shot down, it
 // plays a long fall and stays lying.
+#include <array>
 #include <cmath>
 #include <string_view>
 
+#include "core/angles.h"
 #include "enemies/enemy_common.h"
 #include "enemies/walkers.h"
 
 using enemy::ProbeOutside;
-using enemy::SlotHandle;
 using enemy::StepForward;
 
 namespace {
 
 // The dust materials by slot; the material library is searched by name only.
-constexpr std::string_view kPrachMat[4] = {"prachmat0", "prachmat1", "prachmat2", "prachmat3"};
+constexpr std::array<std::string_view, 4> kPrachMat = {"prachmat0", "prachmat1", "prachmat2", "prachmat3"};
 
 // The dust zone around the dust point, strict bounds.
 bool InDust(const GameState& g, const Enemy& e) {
@@ -25,18 +26,18 @@ bool InDust(const GameState& g, const Enemy& e) {
 void ShowGolem(GameState& g, int model, const Enemy& e, float frame) {
     g.MD2.SelectModel(model);
     g.MD2.SetModelPosition(g.Helper.Vector3(e.X, e.Y + 25, e.Z));
-    g.MD2.SetModelRotation(g.Helper.Vector3(0, e.TY * 57.3f + 270, 0));
+    g.MD2.SetModelRotation(g.Helper.Vector3(0, e.TY * kDegPerRad + 270, 0));
     g.MD2.SetFrame(0, 1, frame);
 }
 
 }  // namespace
 
 void chodzaGolemov(GameState& g) {
-    const int last = enemy::Last(g.GolemLast);
+    const int last = LoopEnd(g.Golem, g.GolemLast, "Golem");
     for (int i = 0; i <= last; ++i) {
         Enemy& e = g.Golem[i];
         const float speed = g.SpeedFactor;
-        const int model = SlotHandle(g.EnemyH.golem, i, "golem");
+        const int model = At(g.EnemyH.golem, i, "EnemyH.golem");
 
         if (e.Present) {
             // note: shown before this pass changes anything, so the model is a pass behind.
@@ -45,15 +46,16 @@ void chodzaGolemov(GameState& g) {
             // note: the dust colour follows Dust only while the golem is present; a
             // golem that dies leaves its cloud at the colour it had.
             const int grey = static_cast<int>(std::nearbyint(e.Dust));
-            g.MaterialLib.SelectMaterial(kPrachMat[i]);
+            const std::string_view material = At(kPrachMat, i, "golem dust materials");
+            g.MaterialLib.SelectMaterial(material);
             g.MaterialLib.SetMaterialColor(g.Helper.Color(grey, grey, grey, 255));
 
             e.PX = e.X + 45 * std::sin(e.TY);
             e.PY = e.Y + 2;
             e.PZ = e.Z + 45 * std::cos(e.TY);
-            g.MeshBuilder.SelectMesh(SlotHandle(g.EnemyH.prach, i, "golem dust"));
+            g.MeshBuilder.SelectMesh(At(g.EnemyH.prach, i, "EnemyH.prach"));
             g.MeshBuilder.SetPosition(g.Helper.Vector3(e.PX, e.PY, e.PZ));
-            g.MeshBuilder.SetMaterial(kPrachMat[i]);
+            g.MeshBuilder.SetMaterial(material);
 
             if (e.Active) {
                 e.Frame += g.Tools.TimeScale(e.Rych * speed * 0.75f);
@@ -73,7 +75,7 @@ void chodzaGolemov(GameState& g) {
                 if (e.Frame > 53) {
                     if (e.Dust == 0) {  // the cloud comes up, once per attack
                         e.Dust = 255;
-                        g.Sound.SelectSound(SlotHandle(g.EnemyH.golemSound, i, "golem sound"));
+                        g.Sound.SelectSound(At(g.EnemyH.golemSound, i, "EnemyH.golemSound"));
                         g.Sound.StopSound();
                         g.Sound.PlaySound(false, true);
                     }
@@ -119,7 +121,7 @@ void chodzaGolemov(GameState& g) {
 // note: neither Present nor Zivot is tested: a fresh cloud (Dust above 180)
 // keeps hurting while its golem falls.
 void ColGolem(GameState& g) {
-    const int last = enemy::Last(g.GolemLast);
+    const int last = LoopEnd(g.Golem, g.GolemLast, "Golem");
     for (int j = 0; j <= last; ++j) {
         const Enemy& e = g.Golem[j];
         if (InDust(g, e) && e.Dust > 180 && !g.AlienHit) {

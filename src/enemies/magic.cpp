@@ -2,15 +2,15 @@
 // rectangle, bobbing, and hurts on touch. It has no life and never dies.
 #include <cmath>
 
+#include "core/angles.h"
 #include "enemies/enemy_common.h"
 #include "enemies/walkers.h"
 
 using enemy::ProbeOutside;
-using enemy::SlotHandle;
 using enemy::StepForward;
 
 void ChodzaMagicov(GameState& g) {
-    const int last = enemy::Last(g.MagicLast);
+    const int last = LoopEnd(g.Magic, g.MagicLast, "Magic");
     for (int i = 0; i <= last; ++i) {  // no activity flag: every slot, always
         Enemy& m = g.Magic[i];
         const float speed = g.SpeedFactor;
@@ -20,13 +20,12 @@ void ChodzaMagicov(GameState& g) {
         m.Phase += g.Tools.TimeScale(speed * 0.09f);
         const float bob = 5 * std::sin(m.Phase);
 
-        g.MeshBuilder.SelectMesh(SlotHandle(g.EnemyH.brain, i, "magic brain"));
+        g.MeshBuilder.SelectMesh(At(g.EnemyH.brain, i, "EnemyH.brain"));
         g.MeshBuilder.SetPosition(g.Helper.Vector3(m.X, m.Y + 10 + bob, m.Z));
-        // note: 57.32 here, not the 57.3 of the other kinds
-        g.MeshBuilder.SetRotation(g.Helper.Vector3(0, m.TY * 57.32f + 180, 0));
+        g.MeshBuilder.SetRotation(g.Helper.Vector3(0, m.TY * kMagicDegPerRad + 180, 0));
 
         // The sphere's orientation only ever changes by these increments.
-        g.MeshBuilder.SelectMesh(SlotHandle(g.EnemyH.sphere, i, "magic sphere"));
+        g.MeshBuilder.SelectMesh(At(g.EnemyH.sphere, i, "EnemyH.sphere"));
         g.MeshBuilder.SetPosition(g.Helper.Vector3(m.X, m.Y + 35 + bob, m.Z));
         g.MeshBuilder.RotateX(g.Tools.TimeScale(speed * 3), 2);
         g.MeshBuilder.RotateY(g.Tools.TimeScale(speed * 2), 2);
@@ -36,7 +35,7 @@ void ChodzaMagicov(GameState& g) {
 
 // From 10 below to 35 above the brain's base, 38 to each side, bounds included.
 void ColMagic(GameState& g) {
-    const int last = enemy::Last(g.MagicLast);
+    const int last = LoopEnd(g.Magic, g.MagicLast, "Magic");
     for (int j = 0; j <= last; ++j) {
         const Enemy& m = g.Magic[j];
         if (m.X - 38 <= g.AlienX && g.AlienX <= m.X + 38 && m.Z - 38 <= g.AlienZ &&

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "frontend/screens.h"
-#include "player/alien_anim.h"
+#include "content/asset_files.h"
+#include "core/parking.h"
 #include "world/placement.h"
 
 namespace {
@@ -45,7 +45,7 @@ int LoadScaledFirst(GameState& g, const ModelFile& m, int n, float s, const char
     const std::string name = Slot(m.stem, n);
     g.MD2.LoadModel(g.Folder + m.file, name);
     g.MD2.SetModelScale(g.Helper.Vector3(s, s, s));
-    g.MD2.SetModelPosition(g.Helper.Vector3(10000, 10000, 10000));
+    g.MD2.SetModelPosition(kLoadedModelAway);
     g.MD2.SetModelTexture(0, texture);
     return g.MD2.Find(name);
 }
@@ -55,62 +55,47 @@ int LoadTexturedFirst(GameState& g, const ModelFile& m, int n, float s, const ch
     g.MD2.LoadModel(g.Folder + m.file, name);
     g.MD2.SetModelTexture(0, texture);
     g.MD2.SetModelScale(g.Helper.Vector3(s, s, s));
-    g.MD2.SetModelPosition(g.Helper.Vector3(10000, 10000, 10000));
+    g.MD2.SetModelPosition(kLoadedModelAway);
     return g.MD2.Find(name);
 }
 
 }  // namespace
 
-void AllModels(GameState& g) {
-    ObrazkyINT(g);
-    g.TextureLib.LoadTexture("bot", g.Folder + "\\media\\bot.bmp");
-    g.TextureLib.LoadTexture("alien", g.Folder + "\\media\\alien.bmp");
-    g.TextureLib.LoadTexture("cuciak", g.Folder + "\\Media\\cuciak.bmp");
-    g.TextureLib.LoadTexture("golem", g.Folder + "\\Media\\golem.bmp");
-    g.TextureLib.LoadTexture("robot1", g.Folder + "\\Media\\robot1.bmp");
-    RobotModels(g);
-    AlienModels(g);
-    GolemModels(g);
-    CuciakModels(g);
-    BotBmodels(g);
-    BotAmodels(g);
-}
-
 void RobotModels(GameState& g) {
-    g.EnemyH.robot[0] = LoadTexturedFirst(g, {"robot", "\\media\\ahm.md2"}, 0, 0.27f, "robot1");
+    g.EnemyH.robot[0] = LoadTexturedFirst(g, {"robot", content::file::kRobotModel}, 0, 0.27f, "robot1");
     // Registered for completeness; the strikes play their own "robots" sounds.
-    g.Sound.LoadSound("robsound", g.Folder + "\\sounds\\robot2.wav", 0, 0);
+    g.Sound.LoadSound("robsound", g.Folder + content::file::kRobotSound, 0, 0);
 }
 
 void GolemModels(GameState& g) {
     for (int n = 0; n < kGolemSets; ++n)
-        g.EnemyH.golem[n] = LoadTexturedFirst(g, {"golem", "\\media\\golem.md2"}, n, 0.158f, "golem");
+        g.EnemyH.golem[n] = LoadTexturedFirst(g, {"golem", content::file::kGolemModel}, n, 0.158f, "golem");
 }
 
 void CuciakModels(GameState& g) {
     for (int n = 0; n < kCuciakSets; ++n)
         g.EnemyH.cuciak[n] =
-            LoadTexturedFirst(g, {"cuciak", "\\media\\cuciak.md2"}, n, 0.16f, "cuciak");
+            LoadTexturedFirst(g, {"cuciak", content::file::kCuciakModel}, n, 0.16f, "cuciak");
 }
 
 // Bot B shares the walk and death files with Bot A but has models of its own.
 void BotBmodels(GameState& g) {
     for (int n = 0; n < kBotBSets; ++n) {
         auto& h = g.EnemyH.botB[n];
-        h.spin = LoadScaledFirst(g, {"botbr", "\\media\\botrota.md2"}, n, 0.2f, "bot");
-        h.walk = LoadScaledFirst(g, {"botbw", "\\media\\botwalk.md2"}, n, 0.2f, "bot");
-        h.death = LoadScaledFirst(g, {"botbd", "\\media\\botdeath.md2"}, n, 0.2f, "bot");
-        h.kick = LoadScaledFirst(g, {"botbk", "\\media\\botkop.md2"}, n, 0.2f, "bot");
-        h.hop = LoadScaledFirst(g, {"botbj", "\\media\\botjump.md2"}, n, 0.2f, "bot");
+        h.spin = LoadScaledFirst(g, {"botbr", content::file::kBotBSpin}, n, 0.2f, "bot");
+        h.walk = LoadScaledFirst(g, {"botbw", content::file::kBotWalk}, n, 0.2f, "bot");
+        h.death = LoadScaledFirst(g, {"botbd", content::file::kBotDeath}, n, 0.2f, "bot");
+        h.kick = LoadScaledFirst(g, {"botbk", content::file::kBotBKick}, n, 0.2f, "bot");
+        h.hop = LoadScaledFirst(g, {"botbj", content::file::kBotBHop}, n, 0.2f, "bot");
     }
 }
 
 void BotAmodels(GameState& g) {
     for (int n = 0; n < kBotASets; ++n) {
         auto& h = g.EnemyH.botA[n];
-        h.spin = LoadScaledFirst(g, {"botar", "\\media\\botrotaa.md2"}, n, 0.2f, "bot");
-        h.walk = LoadScaledFirst(g, {"botaw", "\\media\\botwalk.md2"}, n, 0.2f, "bot");
-        h.death = LoadScaledFirst(g, {"botad", "\\media\\botdeath.md2"}, n, 0.2f, "bot");
+        h.spin = LoadScaledFirst(g, {"botar", content::file::kBotASpin}, n, 0.2f, "bot");
+        h.walk = LoadScaledFirst(g, {"botaw", content::file::kBotWalk}, n, 0.2f, "bot");
+        h.death = LoadScaledFirst(g, {"botad", content::file::kBotDeath}, n, 0.2f, "bot");
     }
 }
 
@@ -164,7 +149,7 @@ void AddGolem(GameState& g, float X, float Y, float Z, float TY, float X1, float
         // The new material is the current one: the dust starts black (unseen).
         g.MaterialLib.CreateMaterial(mat, g.Helper.Color(255, 255, 255, 255));
         g.MaterialLib.SetMaterialColor(g.Helper.Color(0, 0, 0, 255));
-        Load3ds(g, g.Folder + "\\media\\luc.3Ds", mesh);
+        Load3ds(g, g.Folder + content::file::kFlatMesh, mesh);
         g.MeshBuilder.SetTexture(0, "prachtex");
         g.MeshBuilder.SetMaterial(mat);
         g.MeshBuilder.SetMeshFlag30(1);
@@ -174,7 +159,7 @@ void AddGolem(GameState& g, float X, float Y, float Z, float TY, float X1, float
 
     // note: the sound is registered and played at every placement, restarts included
     const std::string sound = Slot("golems", n);
-    g.Sound.LoadSound(sound, g.Folder + "\\sounds\\golem.wav", 0, 0);
+    g.Sound.LoadSound(sound, g.Folder + content::file::kGolemSound, 0, 0);
     g.Sound.SetSoundVolume(200);
     g.Sound.PlaySound(false, true);
     g.EnemyH.golemSound[n] = g.Sound.Find(sound);
@@ -197,7 +182,7 @@ void AddRobot(GameState& g, float X, float Y, float Z, float TY, float X1, float
     static constexpr const char* kStems[4] = {"robots1", "robots2", "robots3", "robots4"};
     for (int k = 0; k < 4; ++k) {
         const std::string sound = Slot(kStems[k], n);
-        g.Sound.LoadSound(sound, g.Folder + "\\sounds\\robot2.wav", 0, 0);
+        g.Sound.LoadSound(sound, g.Folder + content::file::kRobotSound, 0, 0);
         g.EnemyH.robotSound[k] = g.Sound.Find(sound);
     }
     g.RobotCount += 1;
@@ -213,7 +198,7 @@ void AddMagic(GameState& g, float X, float Y, float Z, float TY, float X1, float
     e.Active = true;  // a magic has no life
 
     const std::string brain = Slot("brain", n);
-    Load3ds(g, g.Folder + "\\media\\brain.3ds", brain);
+    Load3ds(g, g.Folder + content::file::kBrainMesh, brain);
     g.MeshBuilder.SetPosition(g.Helper.Vector3(X, Y, Z));
     // note: the heading in radians goes in as degrees; the walker sets the real turn
     g.MeshBuilder.SetRotation(g.Helper.Vector3(0, TY, 0));
@@ -223,7 +208,7 @@ void AddMagic(GameState& g, float X, float Y, float Z, float TY, float X1, float
     g.EnemyH.brain[n] = g.MeshBuilder.Find(brain);
 
     const std::string sphere = Slot("sphere1", n);
-    Load3ds(g, g.Folder + "\\media\\sphere.3ds", sphere);
+    Load3ds(g, g.Folder + content::file::kSphereMesh, sphere);
     g.MeshBuilder.SetMeshFlag30(1);
     g.MeshBuilder.SetPosition(g.Helper.Vector3(X, Y + 35, Z));
     g.MeshBuilder.SetRotation(g.Helper.Vector3(0, TY, 0));

@@ -1,11 +1,11 @@
-// The enemy models loaded at start-up and the six placement operations.
+// The enemy models (loaded once at start-up by AllModels, core/startup.h) and
+// the six placement operations.
 #pragma once
 
 #include <string_view>
 
 #include "core/game_state.h"
 
-void AllModels(GameState& g);
 void RobotModels(GameState& g);
 void GolemModels(GameState& g);
 void CuciakModels(GameState& g);

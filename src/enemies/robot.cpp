@@ -3,12 +3,12 @@
 // with its own sound. Shot down, it collapses and stays lying.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/math_helpers.h"
 #include "enemies/enemy_common.h"
 #include "enemies/walkers.h"
 
 using enemy::ProbeOutside;
-using enemy::SlotHandle;
 using enemy::StepForward;
 
 namespace {
@@ -38,7 +38,7 @@ constexpr StrikeWindow kStrikes[4] = {
 }  // namespace
 
 void ChodzaRobotov(GameState& g) {
-    const int last = enemy::Last(g.RobotLast);
+    const int last = LoopEnd(g.Robot, g.RobotLast, "Robot");
     for (int i = 0; i <= last; ++i) {
         Enemy& r = g.Robot[i];
         if (!r.Present) continue;
@@ -55,9 +55,9 @@ void ChodzaRobotov(GameState& g) {
             r.Frame += g.Tools.TimeScale(r.Rych * speed * 0.75f);
         }
 
-        g.MD2.SelectModel(SlotHandle(g.EnemyH.robot, i, "robot"));
+        g.MD2.SelectModel(At(g.EnemyH.robot, i, "EnemyH.robot"));
         g.MD2.SetModelPosition(g.Helper.Vector3(r.X, r.Y, r.Z));
-        g.MD2.SetModelRotation(g.Helper.Vector3(0, r.TY * 57.3f, 0));
+        g.MD2.SetModelRotation(g.Helper.Vector3(0, r.TY * kDegPerRad, 0));
         g.MD2.SetFrame(0, 1, r.Frame);
 
         if (r.Walking) {
@@ -105,7 +105,7 @@ void ChodzaRobotov(GameState& g) {
 }
 
 void AlienPrekaza(GameState& g, int i) {
-    Enemy& r = enemy::Record(g.Robot, i, "robot");
+    Enemy& r = At(g.Robot, i, "Robot");
     if (AlienInCorridor(g, r)) {
         r.Frame = 50;
         r.Attacking = true;
@@ -114,7 +114,7 @@ void AlienPrekaza(GameState& g, int i) {
 }
 
 void AlienPrekazaUtok(GameState& g, int i) {
-    Enemy& r = enemy::Record(g.Robot, i, "robot");
+    Enemy& r = At(g.Robot, i, "Robot");
     if (AlienInCorridor(g, r)) {
         r.Frame = 60.5f;  // the series repeats from just before the first strike
         r.Attacking = true;
@@ -129,7 +129,7 @@ void AlienPrekazaUtok(GameState& g, int i) {
 // note: every robot's corridor is tested, not only the striking one's, and
 // Present is not; each robot's PX, PZ end on its point at 135.
 void ColRobot(GameState& g) {
-    const int last = enemy::Last(g.RobotLast);
+    const int last = LoopEnd(g.Robot, g.RobotLast, "Robot");
     for (int j = 0; j <= last; ++j) {
         Enemy& r = g.Robot[j];
         if (AlienInCorridor(g, r) && r.Zivot > 0 && !g.AlienHit && !g.AlienDead) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/front.h"
+#include "content/asset_files.h"
 #include "frontend/screens.h"
 
 void MenuIntro(GameState& g) {
@@ -12,7 +13,7 @@ void MenuIntro(GameState& g) {
     ShowPicture(g, 0.1f, "story");
     IntroUFo(g);
     ShowPicture(g, 2.6f, "..\\3");
-    g.Sound.LoadSound("menu", g.Folder + "\\sounds\\menu.wav", 0, 0);
+    g.Sound.LoadSound("menu", g.Folder + content::file::kMenuMusic, 0, 0);
     g.Sound.PlaySound(true, false);
     g.Interface2D.Move2D(g.Helper.Vector3(-80, 0, 0));
     MenuGame(g);
@@ -24,7 +25,7 @@ void MenuIntro(GameState& g) {
 
 void IntroUFo(GameState& g) {
     using namespace engine::key;
-    g.TextureLib.LoadTexture("ufotex", g.Folder + "\\media\\ufotex.bmp");
+    g.TextureLib.LoadTexture("ufotex", g.Folder + content::file::kUfoTexture);
 
     g.Interface2D.LoadPicture(g.Folder + "\\media\\mars.bmp", "ufom", 0);
     g.Interface2D.SetPictureMode(255);
@@ -32,7 +33,7 @@ void IntroUFo(GameState& g) {
     g.Interface2D.TintPicture(g.Helper.Color(0, 0, 0, 255), 255);
     g.Interface2D.SetPictureBackground(true);
 
-    g.MD2.LoadModel(g.Folder + "\\media\\ufo.md2", "ufon");
+    g.MD2.LoadModel(g.Folder + content::file::kUfoModel, "ufon");
     g.MD2.SetModelScale(g.Helper.Vector3(0.2f, 0.2f, 0.2f));
     g.MD2.SetModelPosition(g.Helper.Vector3(0, 0, -950));  // behind the camera
     g.MD2.SetModelTexture(0, "ufotex");
@@ -41,7 +42,7 @@ void IntroUFo(GameState& g) {
     g.Cameras.SetCameraPosition(g.Helper.Vector3(100, 50, -480));
     g.Cameras.SetCameraLookAt(g.Helper.Vector3(0, 0, 0));
 
-    g.Sound.LoadSound("ufo", g.Folder + "\\sounds\\alien.wav", 0, 0);
+    g.Sound.LoadSound("ufo", g.Folder + content::file::kSaucerSound, 0, 0);
     g.Sound.PlaySound(false, false);
 
     // The background fades like a picture; the hold runs at SpeedFactor.

@@ -1,24 +1,30 @@
 // The alien is one animated model whose single strip holds every pose; these
 // steps choose its frame each update from what the alien is doing, and AlienPos
-// places the model and its shadow.
+// places the model and its shadow. The frame ranges are content/alien_frames.h:
 //   6-36 idle, 40-45 shooting, 49-57 start of walking forward, 57-81 walk cycle,
 //   81-87 start of walking backward and end of the walk-stop, 122-133 jump,
 //   133-140 landing, 140-151 hit, 150-190 death.
 #include "player/alien_anim.h"
 
+#include "content/alien_frames.h"
+#include "content/asset_files.h"
+#include "core/angles.h"
+#include "core/checked_index.h"
+#include "core/parking.h"
 #include "engine/scancodes.h"
 #include "player/jump_flags.h"
-#include "world/loop_bound.h"
 
 namespace {
+
+namespace frames = content::alien;
 
 inline float Step(const GameState& g, float k) { return g.Tools.TimeScale(g.SpeedFactor * k); }
 
 // The last object whose square holds (x, z) strictly inside sets `y`.
 template <size_t N>
-void LastMatch(const std::array<ObjRec, N>& store, int16_t last, float h, float x, float z,
-               bool& found, float& y) {
-    for (int i = 0, end = LoopEnd(store, last); i <= end; ++i) {
+void LastMatch(const std::array<ObjRec, N>& store, int16_t last, const char* what, float h,
+               float x, float z, bool& found, float& y) {
+    for (int i = 0, end = LoopEnd(store, last, what); i <= end; ++i) {
         const ObjRec& o = store[i];
         if (x > o.X - h && x < o.X + h && z > o.Z - h && z < o.Z + h) {
             found = true;
@@ -30,10 +36,10 @@ void LastMatch(const std::array<ObjRec, N>& store, int16_t last, float h, float 
 }  // namespace
 
 void AlienModels(GameState& g) {
-    g.MD2.LoadModel(g.Folder + "\\media\\alien.md2", "alien");
+    g.MD2.LoadModel(g.Folder + content::file::kAlienModel, "alien");
     g.MD2.SetModelScale({0.2f, 0.2f, 0.2f});
     g.MD2.SetModelTexture(0, "alien");
-    g.MD2.SetModelPosition({10000, 10000, 10000});  // out of sight until a level places it
+    g.MD2.SetModelPosition(kLoadedModelAway);
 }
 
 void animacia(GameState& g) {
@@ -43,24 +49,24 @@ void animacia(GameState& g) {
     }
     if (g.WalkStopBack && !g.WalkAnim) {
         g.AlienFrame -= Step(g, 0.8f);
-        if (g.AlienFrame < 49) g.WalkStopBack = false;  // the frame stays where it is
+        if (g.AlienFrame < frames::kWalkStart.first) g.WalkStopBack = false;  // the frame stays where it is
     }
     if (g.WalkStopFwd && !g.WalkAnim) {
         g.AlienFrame += Step(g, 0.8f);
-        if (g.AlienFrame > 87) {
+        if (g.AlienFrame > frames::kWalkStop.last) {
             g.WalkStopFwd = false;
-            g.AlienFrame = 49;
+            g.AlienFrame = frames::kWalkStart.first;
         }
     }
     if (g.WalkAnim && !AnyJump(g)) {
         // The walk cycle loops over frames 57-81, forward up and backward down.
         if (g.WalkFwd) {
             g.AlienFrame += Step(g, 0.75f);
-            if (g.AlienFrame > 81) g.AlienFrame = 57;
+            if (g.AlienFrame > frames::kWalkCycle.last) g.AlienFrame = frames::kWalkCycle.first;
         }
         if (g.WalkBack) {
             g.AlienFrame -= Step(g, 0.75f);
-            if (g.AlienFrame < 57) g.AlienFrame = 81;
+            if (g.AlienFrame < frames::kWalkCycle.first) g.AlienFrame = frames::kWalkCycle.last;
         }
     }
 }
@@ -73,17 +79,17 @@ void AniP2(GameState& g) {
     if (!(g.JumpDown || g.Falling)) return;
     // note: a long fall hovers just above 133; a frame below the jump range
     // restarts the descent at 130.
-    if (g.AlienFrame > 133) g.AlienFrame = 133;
-    if (g.AlienFrame < 122) g.AlienFrame = 130;
+    if (g.AlienFrame > frames::kJump.last) g.AlienFrame = frames::kJump.last;
+    if (g.AlienFrame < frames::kJump.first) g.AlienFrame = frames::kJumpDescent;
     g.AlienFrame += Step(g, 0.4f);
 }
 
 void AniP3(GameState& g) {
     if (!(g.Landing && !AnyJump(g) && !g.WalkAnim)) return;
-    if (g.AlienFrame < 133) g.AlienFrame = 133;
+    if (g.AlienFrame < frames::kLanding.first) g.AlienFrame = frames::kLanding.first;
     g.AlienFrame += Step(g, 0.4f);
-    if (g.AlienFrame > 140) {
-        g.AlienFrame = 52;
+    if (g.AlienFrame > frames::kLanding.last) {
+        g.AlienFrame = frames::kAfterLanding;
         g.Landing = false;
     }
 }
@@ -94,8 +100,9 @@ void AniLook(GameState& g) {
         return;
     g.AlienFrame += Step(g, 0.09f);
     // The end of the idle loop plays at a third of the speed.
-    if (g.AlienFrame > 32 && g.AlienFrame < 36) g.AlienFrame -= Step(g, 0.06f);
-    if (g.AlienFrame > 36) g.AlienFrame = 6;
+    if (g.AlienFrame > frames::kIdleSlowFrom && g.AlienFrame < frames::kIdle.last)
+        g.AlienFrame -= Step(g, 0.06f);
+    if (g.AlienFrame > frames::kIdle.last) g.AlienFrame = frames::kIdle.first;
 }
 
 void AniVystrel(GameState& g) {
@@ -107,11 +114,11 @@ void AniVystrel(GameState& g) {
         throw engine::Error("the shot interval is 0: the shooting pose cannot be timed");
     // The shorter the fire interval, the faster the shooting pose plays.
     g.AlienFrame += g.Tools.TimeScale((1 / (g.ShotInterval * 1.3f)) * 15 * (g.SpeedFactor * 0.5f));
-    if (g.AlienFrame > 45) {
+    if (g.AlienFrame > frames::kShoot.last) {
         if (g.Control.KeyDown(engine::key::M) || mouse.button[0] != 0) {
-            g.AlienFrame = 40;
+            g.AlienFrame = frames::kShoot.first;
         } else {
-            g.AlienFrame = 6;
+            g.AlienFrame = frames::kIdle.first;
             g.ShootAnim = false;
         }
     }
@@ -120,7 +127,7 @@ void AniVystrel(GameState& g) {
 void AlienPos(GameState& g) {
     g.MD2.SelectModel(g.Handles.alien);
     g.MD2.SetModelPosition({g.AlienX, g.AlienY + 21.7f, g.AlienZ});
-    g.MD2.SetModelRotation({0, g.AlienAngle * 57.3f + 270, 0});
+    g.MD2.SetModelRotation({0, g.AlienAngle * kDegPerRad + 270, 0});
     // While hit or dead the model shows HitFrame; AlienFrame keeps its value.
     g.MD2.SetFrame(0, 1, (g.AlienHit || g.AlienDead) ? g.HitFrame : g.AlienFrame);
     Tien(g);
@@ -134,9 +141,9 @@ void Tien(GameState& g) {
     // the higher index wins.
     bool found = false;
     float y = 0;
-    LastMatch(g.ObjS, g.LastS, 40, g.AlienX, g.AlienZ, found, y);
-    LastMatch(g.ObjW, g.LastW, 20, g.AlienX, g.AlienZ, found, y);
-    LastMatch(g.ObjF, g.LastF, 40, g.AlienX, g.AlienZ, found, y);
-    LastMatch(g.ObjA, g.LastA, 40, g.AlienX, g.AlienZ, found, y);
-    g.ShadowY = found ? y : 1500;  // nothing below: far above the scene, out of view
+    LastMatch(g.ObjS, g.LastS, "ObjS", 40, g.AlienX, g.AlienZ, found, y);
+    LastMatch(g.ObjW, g.LastW, "ObjW", 20, g.AlienX, g.AlienZ, found, y);
+    LastMatch(g.ObjF, g.LastF, "ObjF", 40, g.AlienX, g.AlienZ, found, y);
+    LastMatch(g.ObjA, g.LastA, "ObjA", 40, g.AlienX, g.AlienZ, found, y);
+    g.ShadowY = found ? y : kShadowAwayY;
 }

@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-#include "world/loop_bound.h"
+#include "core/checked_index.h"
+#include "core/parking.h"
 
 void CamPos(GameState& g) {
     const float s = std::sin(g.AlienAngle);
@@ -21,12 +22,12 @@ void CamPos(GameState& g) {
 
 bool CamBlocked(const GameState& g, Vec3 P) {
     bool blocked = false;
-    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS, "ObjS"); i <= last; ++i) {
         const ObjRec& o = g.ObjS[i];
         if (std::fabs(P.x - o.X) < 42 && std::fabs(P.z - o.Z) < 42 && o.Y - 25 < P.y && P.y < o.Y)
             blocked = true;
     }
-    for (int i = 0, last = LoopEnd(g.ObjBox, g.LastBox); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjBox, g.LastBox, "ObjBox"); i <= last; ++i) {
         const ObjRec& o = g.ObjBox[i];
         if (std::fabs(P.x - o.X) < 35 && std::fabs(P.z - o.Z) < 35 && o.Y < P.y && P.y < o.Y + 45)
             blocked = true;
@@ -47,7 +48,7 @@ void OPXprocedure(GameState& g) {
         g.AlienY -= g.Tools.TimeScale(g.SpeedFactor * 3);
         g.Cameras.SetCameraPosition({g.CamSmooth.X, -100, g.CamSmooth.Z});
         g.Particle.SelectSystem(g.Handles.parch);
-        g.Particle.MoveEmitter({1000, 1000, 1000});
+        g.Particle.MoveEmitter(kParkedAway);
     } else {
         g.Cameras.SetCameraPosition({g.CamSmooth.X, g.AlienY + 85, g.CamSmooth.Z});
     }

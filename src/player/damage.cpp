@@ -5,9 +5,12 @@
 
 #include <cmath>
 
+#include "content/alien_frames.h"
 #include "enemies/walkers.h"
 #include "player/jump_flags.h"
 #include "world/pickups.h"
+
+namespace frames = content::alien;
 
 void ColAlien(GameState& g) {
     // Every source checks AlienHit first, so the first in this order wins and a
@@ -31,13 +34,13 @@ void ColAlien(GameState& g) {
     if (g.Health <= 0 && !g.AlienDead) {
         g.AlienDead = true;
         g.AlienDying = true;
-        g.HitFrame = 150;
+        g.HitFrame = frames::kDeath.first;
     }
 }
 
 void Azasahnutie(GameState& g) {
     if (!g.AlienHit) return;
-    if (g.HitFrame < 140) g.HitFrame = 140;
+    if (g.HitFrame < frames::kHit.first) g.HitFrame = frames::kHit.first;
     if (g.HitFlash == 255) {  // first update of the reaction
         g.Sound.SelectSound(g.Handles.soundAu);
         g.Sound.PlaySound(false, true);
@@ -47,15 +50,15 @@ void Azasahnutie(GameState& g) {
     if (g.HitFlash < 0) g.HitFlash = 0;
     g.Pipeline.SetBackColor(g.Helper.Color(static_cast<int>(std::lrint(g.HitFlash)), 0, 0, 255));
     g.HitFrame += g.Tools.TimeScale(g.SpeedFactor * 0.28f);
-    if (g.HitFrame > 150) g.HitFrame = 151;
+    if (g.HitFrame > frames::kHit.last) g.HitFrame = frames::kHitHold;
     // The reaction ends when the pose is done, but waits for the ground: a hit in
     // the air holds frame 151 until the landing.
-    if (g.HitFrame > 150 && !AnyJump(g)) {
+    if (g.HitFrame > frames::kHit.last && !AnyJump(g)) {
         g.Pipeline.SetBackColor(g.Helper.Color(0, 0, 0, 255));
         g.HitFlash = 255;
         g.AlienHit = false;
-        g.AlienFrame = 49;
-        g.HitFrame = 140;
+        g.AlienFrame = frames::kWalkStart.first;
+        g.HitFrame = frames::kHit.first;
     }
 }
 
@@ -66,10 +69,10 @@ void alienSMRT(GameState& g) {
     g.Pipeline.SetBackColor(g.Helper.Color(0, 0, 0, 255));
     g.Sound.SelectSound(g.Handles.soundWalki);
     g.Sound.StopSound();
-    if (g.HitFrame > 190) {
+    if (g.HitFrame > frames::kDeath.last) {
         g.AlienDying = false;
-        g.AlienFrame = 190;
-        g.HitFrame = 190;
+        g.AlienFrame = frames::kDeath.last;
+        g.HitFrame = frames::kDeath.last;
         g.ExitPrompt = true;
     }
 }

@@ -5,7 +5,9 @@
 
 #include <cmath>
 
+#include "content/alien_frames.h"
 #include "engine/scancodes.h"
+#include "player/jump.h"
 #include "player/jump_flags.h"
 #include "weapons/shots.h"
 #include "world/collision.h"
@@ -13,9 +15,18 @@
 namespace {
 
 namespace key = engine::key;
+namespace frames = content::alien;
 
 // The hidden combination: V, L and K held together.
 constexpr int kComboKeys[3] = {key::V, key::L, key::K};
+
+// The moving-platform test; a jump or fall that ended on a platform starts the
+// landing animation.
+bool OnMovingPlatform(GameState& g) {
+    const PlatformContact contact = ColiseA(g);
+    if (contact.landed) DopadStart(g);
+    return contact.standing;
+}
 
 void WalkRequests(GameState& g) {
     const bool up = g.Control.KeyDown(key::Up);
@@ -27,7 +38,7 @@ void WalkRequests(GameState& g) {
         if (noJump) {
             if (!g.WalkAnim) {
                 g.WalkAnim = true;
-                g.AlienFrame = 49;  // start of walking forward
+                g.AlienFrame = frames::kWalkStart.first;
             }
             g.Landing = false;
         }
@@ -37,7 +48,7 @@ void WalkRequests(GameState& g) {
         if (noJump) {
             if (!g.WalkAnim) {
                 g.WalkAnim = true;
-                g.AlienFrame = 87;  // start of walking backward
+                g.AlienFrame = frames::kWalkStop.last;  // walking backward starts here
             }
             g.Landing = false;
         }
@@ -54,7 +65,7 @@ void WalkRequests(GameState& g) {
         if (released && noJump && !g.Landing) {
             // note: the walk-stop runs back to the start of the cycle from frame
             // 72 or less, on to its end from above 72.
-            if (g.AlienFrame <= 72) g.WalkStopBack = true;
+            if (g.AlienFrame <= frames::kWalkStopTurn) g.WalkStopBack = true;
             else g.WalkStopFwd = true;
         }
     }
@@ -93,7 +104,7 @@ void Walk(GameState& g, bool requested, float direction) {
         g.AlienZ += direction * step * std::cos(g.AlienAngle);
     }
     const bool onTile = ColiseP(g);
-    const bool onPlatform = ColiseA(g);
+    const bool onPlatform = OnMovingPlatform(g);
     if (!onTile && !onPlatform && !AnyJump(g)) g.Falling = true;
 }
 
@@ -119,11 +130,11 @@ void KeyDo(GameState& g) {
     if ((g.Control.KeyDown(key::Space) || mouse.button[1] != 0) && !AnyJump(g)) {
         // A moving platform gives the higher take-off lift. note: the lift is
         // one frame's worth, so it depends on the frame time.
-        const bool onPlatform = ColiseA(g);
+        const bool onPlatform = OnMovingPlatform(g);
         const float lift = onPlatform ? g.Tools.TimeScale(g.SpeedFactor * 4.1f)
                                       : g.Tools.TimeScale(g.SpeedFactor * 2.9f);
         g.JumpUp = true;
-        g.AlienFrame = 122;
+        g.AlienFrame = frames::kJump.first;
         g.Landing = false;
         g.AlienY += lift;
     }

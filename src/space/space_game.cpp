@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "content/asset_files.h"
+#include "core/parking.h"
 #include "frontend/screens.h"
 #include "world/placement.h"
 
@@ -50,14 +52,14 @@ void SpaceSetUp(GameState& g, SpaceState& s) {
     g.Interface2D.SetPictureMode(255);
     g.Interface2D.SetPictureBackground(true);
 
-    g.TextureLib.LoadTexture("astertex", g.Folder + "\\media\\aster.bmp");
-    g.TextureLib.LoadTexture("parttex", g.Folder + "\\media\\parttex.bmp");
+    g.TextureLib.LoadTexture("astertex", g.Folder + content::file::kAsteroidTexture);
+    g.TextureLib.LoadTexture("parttex", g.Folder + content::file::kFlameTexture);
     // The saucer's texture comes from the intro; a run started at the flight
     // has not played the intro yet.
     if (g.TextureLib.Find("ufotex") < 0)
-        g.TextureLib.LoadTexture("ufotex", g.Folder + "\\media\\ufotex.bmp");
+        g.TextureLib.LoadTexture("ufotex", g.Folder + content::file::kUfoTexture);
 
-    g.MD2.LoadModel(g.Folder + "\\media\\ufo.md2", "ufi");
+    g.MD2.LoadModel(g.Folder + content::file::kUfoModel, "ufi");
     g.MD2.SetModelScale(g.Helper.Vector3(0.2f, 0.2f, 0.2f));
     g.MD2.SetModelPosition(g.Helper.Vector3(0, 0, 0));
     g.MD2.SetModelTexture(0, "ufotex");
@@ -72,7 +74,7 @@ void SpaceSetUp(GameState& g, SpaceState& s) {
     for (int i = 0; i < 4; ++i) {
         const std::string name = "aster" + std::to_string(i);
         const AsteroidRow& row = kAsteroids[i];
-        Load3ds(g, g.Folder + "\\media\\aster.3Ds", name);
+        Load3ds(g, g.Folder + content::file::kAsteroidMesh, name);
         g.MeshBuilder.SetScale(g.Helper.Vector3(1.2f, 1.2f, 1.2f));
         g.MeshBuilder.SetPosition(row.start);
         g.MeshBuilder.SetTexture(0, "astertex");
@@ -96,7 +98,7 @@ void SpaceFrame(GameState& g, SpaceState& s) {
     // the level's impact sparks stay out of sight
     if (s.parch >= 0) g.Particle.SelectSystem(s.parch);
     else g.Particle.SelectSystem("parch");
-    g.Particle.MoveEmitter(g.Helper.Vector3(1000, 1000, 1000));
+    g.Particle.MoveEmitter(kParkedAway);
 
     // note: the sideways move is per frame, not scaled by the frame time, and
     // the drift keeps its value at the edges

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "world/loop_bound.h"
+#include "core/checked_index.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ enum class Takes {
 };
 
 template <size_t N>
-bool HitKind(std::array<Enemy, N>& kind, float last, const StrelaRec& s, float h, float top,
-             Takes rule) {
+bool HitKind(std::array<Enemy, N>& kind, float last, const char* what, const StrelaRec& s,
+             float h, float top, Takes rule) {
     bool hit = false;
-    for (int i = 0, end = LoopEnd(kind, last); i <= end; ++i) {
+    for (int i = 0, end = LoopEnd(kind, last, what); i <= end; ++i) {
         Enemy& e = kind[i];
         if (!(Inside(s, e.X, e.Z, h) && e.Y < s.Y && s.Y < e.Y + top)) continue;
         switch (rule) {
@@ -55,11 +55,11 @@ bool HitKind(std::array<Enemy, N>& kind, float last, const StrelaRec& s, float h
 
 bool StrelaHitWorld(const GameState& g, const StrelaRec& shot) {
     bool hit = false;
-    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS, "ObjS"); i <= last; ++i) {
         const ObjRec& o = g.ObjS[i];
         if (Inside(shot, o.X, o.Z, 32) && o.Y - 30 < shot.Y && shot.Y < o.Y + 10) hit = true;
     }
-    for (int i = 0, last = LoopEnd(g.ObjBox, g.LastBox); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjBox, g.LastBox, "ObjBox"); i <= last; ++i) {
         const ObjRec& o = g.ObjBox[i];
         if (Inside(shot, o.X, o.Z, 32) && o.Y - 3 < shot.Y && shot.Y < o.Y + 50) hit = true;
     }
@@ -67,21 +67,21 @@ bool StrelaHitWorld(const GameState& g, const StrelaRec& shot) {
 }
 
 bool StrelaHitBotA(GameState& g, const StrelaRec& shot) {
-    return HitKind(g.BotA, g.BotALast, shot, 17, 60, Takes::WhileAlive);
+    return HitKind(g.BotA, g.BotALast, "BotA", shot, 17, 60, Takes::WhileAlive);
 }
 
 bool StrelaHitBotB(GameState& g, const StrelaRec& shot) {
-    return HitKind(g.BotB, g.BotBLast, shot, 17, 60, Takes::WhileAlive);
+    return HitKind(g.BotB, g.BotBLast, "BotB", shot, 17, 60, Takes::WhileAlive);
 }
 
 bool StrelaHitRobot(GameState& g, const StrelaRec& shot) {
-    return HitKind(g.Robot, g.RobotLast, shot, 15, 60, Takes::Always);
+    return HitKind(g.Robot, g.RobotLast, "Robot", shot, 15, 60, Takes::Always);
 }
 
 bool StrelaHitCuciak(GameState& g, const StrelaRec& shot) {
-    return HitKind(g.Cuciak, g.CuciakLast, shot, 25, 60, Takes::WhilePresent);
+    return HitKind(g.Cuciak, g.CuciakLast, "Cuciak", shot, 25, 60, Takes::WhilePresent);
 }
 
 bool StrelaHitGolem(GameState& g, const StrelaRec& shot) {
-    return HitKind(g.Golem, g.GolemLast, shot, 25, 85, Takes::WhileAlive);
+    return HitKind(g.Golem, g.GolemLast, "Golem", shot, 25, 85, Takes::WhileAlive);
 }

@@ -1,11 +1,11 @@
 // The shots' part of the per-frame trace: every slot in flight.
 #include "core/trace.h"
 
-#include "world/loop_bound.h"
+#include "core/checked_index.h"
 
 void TraceShots(JsonLine& out, const GameState& g) {
     out.BeginArray("shots");
-    for (int i = 0, last = LoopEnd(g.Strely, g.StrelaLast); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.Strely, g.StrelaLast, "Strely"); i <= last; ++i) {
         const StrelaRec& s = g.Strely[i];
         if (!s.Active) continue;
         out.BeginObject();

@@ -5,14 +5,17 @@
 
 #include <cmath>
 
+#include "content/alien_frames.h"
+#include "content/asset_files.h"
+#include "core/angles.h"
+#include "core/checked_index.h"
+#include "core/math_helpers.h"
+#include "core/parking.h"
 #include "weapons/hit_tests.h"
-#include "world/loop_bound.h"
 #include "world/number_names.h"
 #include "world/placement.h"
 
 namespace {
-
-constexpr Vec3 kParked{1000, 1000, 1000};
 
 // The next slot in the ring, back to 0 past the last.
 inline void StepNext(GameState& g) {
@@ -25,14 +28,16 @@ inline void StepNext(GameState& g) {
 void StrelaModels(GameState& g) {
     g.StrelaLast = 150;
     for (int i = 0; i <= g.StrelaLast; ++i) {
-        Load3ds(g, g.Folder + "\\media\\laser.3Ds", NumberedName("laser", static_cast<float>(i)));
+        Load3ds(g, g.Folder + content::file::kShotMesh, NumberedName("laser", static_cast<float>(i)));
         g.MeshBuilder.SetMeshFlag30(1);
         g.MeshBuilder.SetTexture(0, "laser");
         g.MeshBuilder.SetMaterial("white");
-        g.MeshBuilder.SetPosition(kParked);
+        g.MeshBuilder.SetPosition(kParkedAway);
         g.MeshBuilder.SetScale({1.5f, 1.5f, 1.5f});
         StrelaRec& s = g.Strely[i];
-        s.X = s.Y = s.Z = 1000;
+        s.X = kParkedAway.x;
+        s.Y = kParkedAway.y;
+        s.Z = kParkedAway.z;
         s.Damage = 20;
         s.Speed = 4;
         s.SparkColor = g.Helper.Color(255, 120, 0, 255);
@@ -43,14 +48,14 @@ void StrelaModels(GameState& g) {
 
 void StrelaFire(GameState& g) {
     const int i = static_cast<int>(g.StrelaNext);
-    StrelaRec& s = g.Strely[static_cast<size_t>(i)];
+    StrelaRec& s = At(g.Strely, i, "Strely");
     s.X = g.AlienX;
     s.Y = g.AlienY + 30;  // chest height
     s.Z = g.AlienZ;
     s.Angle = g.AlienAngle;
     s.Active = true;
-    g.MeshBuilder.SelectMesh(g.Handles.laser[i]);
-    g.MeshBuilder.SetRotation({0, s.Angle * 57.2f, 0});
+    g.MeshBuilder.SelectMesh(At(g.Handles.laser, i, "Handles.laser"));
+    g.MeshBuilder.SetRotation({0, s.Angle * kShotDegPerRad, 0});
     g.MeshBuilder.SetPosition({s.X, s.Y, s.Z});
 
     // note: firing cycles through slots 0-148; 149 and 150 are reached only by
@@ -59,16 +64,16 @@ void StrelaFire(GameState& g) {
     g.StrelaNext += 1;
     if (g.StrelaNext > g.StrelaLast - 2) g.StrelaNext = 0;
     for (int skip = 0; skip < 3; ++skip)
-        if (g.Strely[static_cast<size_t>(g.StrelaNext)].Active) StepNext(g);
+        if (At(g.Strely, static_cast<int>(g.StrelaNext), "Strely").Active) StepNext(g);
 
     if (!(g.ShootAnim || g.JumpUp || g.Landing || g.Falling || g.JumpDown || g.WalkAnim)) {
-        g.AlienFrame = 40;
+        g.AlienFrame = content::alien::kShoot.first;
         g.ShootAnim = true;
     }
 }
 
 void LetStrielAlien(GameState& g) {
-    for (int i = 0, last = LoopEnd(g.Strely, g.StrelaLast); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.Strely, g.StrelaLast, "Strely"); i <= last; ++i) {
         StrelaRec& s = g.Strely[i];
         if (!s.Active) continue;
         const float step = g.Tools.TimeScale(s.Speed * g.SpeedFactor);
@@ -76,7 +81,7 @@ void LetStrielAlien(GameState& g) {
         s.Z += step * std::cos(s.Angle);
         g.MeshBuilder.SelectMesh(g.Handles.laser[i]);
         g.MeshBuilder.SetPosition({s.X, s.Y, s.Z});
-        g.MeshBuilder.SetRotation({0, s.Angle * 57.2f, 0});
+        g.MeshBuilder.SetRotation({0, s.Angle * kShotDegPerRad, 0});
 
         // Every test runs, none stops at the first hit: one shot damages every
         // enemy it is inside.
@@ -104,9 +109,11 @@ void LetStrielAlien(GameState& g) {
         }
         StrelaImpact(g, s.SparkColor, s);
         s.Active = false;
-        s.X = s.Y = s.Z = 1000;
+        s.X = kParkedAway.x;
+        s.Y = kParkedAway.y;
+        s.Z = kParkedAway.z;
         g.MeshBuilder.SelectMesh(g.Handles.laser[i]);
-        g.MeshBuilder.SetPosition(kParked);
+        g.MeshBuilder.SetPosition(kParkedAway);
     }
 }
 
@@ -127,9 +134,4 @@ void StrelaKeyTime(GameState& g) {
     if (g.ShotCooldown == 0) return;
     g.ShotCooldown -= g.Tools.TimeScale(g.SpeedFactor);
     if (g.ShotCooldown < 0) g.ShotCooldown = 0;  // KeyDo fires only at exactly 0
-}
-
-float Distance3D(Vec3 a, Vec3 b) {
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
 }

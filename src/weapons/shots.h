@@ -9,4 +9,3 @@ void LetStrielAlien(GameState& g);
 bool StrelaOutOfRange(const GameState& g, const StrelaRec& shot);
 void StrelaImpact(GameState& g, Color color, const StrelaRec& shot);
 void StrelaKeyTime(GameState& g);
-float Distance3D(Vec3 a, Vec3 b);

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "player/jump.h"
-#include "world/loop_bound.h"
+#include "core/angles.h"
+#include "core/checked_index.h"
 
 namespace {
 
@@ -27,15 +27,15 @@ bool ColiseH(const GameState& g) {
     bool blocked = false;
     // A tile top at most one step above the feet is walked onto; one 80 or more
     // above them is walked under.
-    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS, "ObjS"); i <= last; ++i) {
         const ObjRec& o = g.ObjS[i];
         if (Within(o, 42, px, pz) && y > o.Y - 80 && y < o.Y - step) blocked = true;
     }
-    for (int i = 0, last = LoopEnd(g.ObjW, g.LastW); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjW, g.LastW, "ObjW"); i <= last; ++i) {
         const ObjRec& o = g.ObjW[i];
         if (Within(o, 20, px, pz) && y > o.Y - 80 && y < o.Y - step) blocked = true;
     }
-    for (int i = 0, last = LoopEnd(g.ObjBox, g.LastBox); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjBox, g.LastBox, "ObjBox"); i <= last; ++i) {
         const ObjRec& o = g.ObjBox[i];
         if (Within(o, 35, px, pz) && y > o.Y - 45 && y < o.Y + 45) blocked = true;
     }
@@ -48,7 +48,7 @@ bool ColiseP(GameState& g) {
     const float probe = g.AlienY - g.Tools.TimeScale(4.1f * g.SpeedFactor);
     const bool landing = g.JumpDown || g.Falling;
     bool standing = false;
-    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS, "ObjS"); i <= last; ++i) {
         const ObjRec& o = g.ObjS[i];
         if (Within(o, 40, g.AlienX, g.AlienZ) && o.Y - 23 < g.AlienY && probe < o.Y) {
             standing = true;
@@ -57,43 +57,43 @@ bool ColiseP(GameState& g) {
     }
     // note: small tiles and turning platforms leave feet that are already within
     // 2 below their top where they are; tiles always lift.
-    for (int i = 0, last = LoopEnd(g.ObjW, g.LastW); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjW, g.LastW, "ObjW"); i <= last; ++i) {
         const ObjRec& o = g.ObjW[i];
         if (Within(o, 20, g.AlienX, g.AlienZ) && o.Y - 23 < g.AlienY && probe < o.Y) {
             standing = true;
             if (o.Y - 2 > g.AlienY && landing) g.AlienY = o.Y;
         }
     }
-    for (int i = 0, last = LoopEnd(g.ObjF, g.LastF); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjF, g.LastF, "ObjF"); i <= last; ++i) {
         const ObjRec& o = g.ObjF[i];
         if (Within(o, 40, g.AlienX, g.AlienZ) && o.Y - 23 < g.AlienY && probe < o.Y) {
             standing = true;
             // note: the turn per call is about the platform's own turn per frame
             // (2 / 57.3 radians against 2 degrees), and the walking steps call this
             // twice a frame, so the alien turns about twice as fast as the platform.
-            g.AlienAngle += g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f);
+            g.AlienAngle += g.Tools.TimeScale(g.SpeedFactor * 2 / kDegPerRad);
             if (o.Y - 2 > g.AlienY && landing) g.AlienY = o.Y;
         }
     }
     return standing;
 }
 
-bool ColiseA(GameState& g) {
+PlatformContact ColiseA(GameState& g) {
     const float probe = g.AlienY - g.Tools.TimeScale(4 * g.SpeedFactor);
-    bool standing = false;
-    for (int i = 0, last = LoopEnd(g.ObjA, g.LastA); i <= last; ++i) {
+    PlatformContact contact;
+    for (int i = 0, last = LoopEnd(g.ObjA, g.LastA, "ObjA"); i <= last; ++i) {
         const ObjRec& o = g.ObjA[i];
         if (!(Within(o, 40, g.AlienX, g.AlienZ) && o.Y - 10 < g.AlienY && probe < o.Y)) continue;
         g.AlienY = o.Y;
         // note: a rising alien is pulled onto the top but not reported standing,
         // so the jump goes on from there.
-        if (!g.JumpUp) standing = true;
+        if (!g.JumpUp) contact.standing = true;
         if (g.JumpDown || g.Falling) {
             g.JumpUp = false;
             g.JumpDown = false;
             g.Falling = false;
             g.JumpPhase = 0;
-            DopadStart(g);
+            contact.landed = true;  // nothing below reads Landing, so the caller starts it
         }
         // Half the platform's step per call; the two calls of a frame carry the
         // alien as far as the platform moves in it.
@@ -102,5 +102,5 @@ bool ColiseA(GameState& g) {
         if (o.YMin != o.YMax) g.AlienY += o.YUp ? carry : -carry;
         if (o.ZMin != o.ZMax) g.AlienZ += o.ZUp ? carry : -carry;
     }
-    return standing;
+    return contact;
 }

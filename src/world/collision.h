@@ -5,4 +5,11 @@
 
 bool ColiseH(const GameState& g);  // a wall or box blocks the walking direction
 bool ColiseP(GameState& g);        // standing on a tile, small tile or turning platform
-bool ColiseA(GameState& g);        // standing on a moving platform
+
+// What one moving-platform test found. A landing is reported, not started: the
+// landing animation belongs to the player (DopadStart, player/jump.h).
+struct PlatformContact {
+    bool standing = false;  // on a moving platform's top (a rising alien is not)
+    bool landed = false;    // a jump's descent or a fall ended on one in this call
+};
+PlatformContact ColiseA(GameState& g);

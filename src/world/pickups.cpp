@@ -3,7 +3,8 @@
 // the geysers run their cycle and the pick-ups spin and are collected.
 #include "world/pickups.h"
 
-#include "world/loop_bound.h"
+#include "core/checked_index.h"
+#include "core/parking.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ inline bool InBox(float v, float centre, float below, float above) {
 }  // namespace
 
 void Gejzire(GameState& g) {
-    for (int i = 0, last = LoopEnd(g.ObjGejzir, g.LastGejzir); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjGejzir, g.LastGejzir, "ObjGejzir"); i <= last; ++i) {
         ObjRec& o = g.ObjGejzir[i];
         o.Timer += g.Tools.TimeScale(g.SpeedFactor * 0.3f);
         // A cycle is Period of quiet, then Period of eruption. note: the system is
@@ -38,7 +39,7 @@ void Gejzire(GameState& g) {
 
 bool ColiseObjP(const GameState& g) {
     bool touching = false;
-    for (int i = 0, last = LoopEnd(g.ObjP, g.LastP); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjP, g.LastP, "ObjP"); i <= last; ++i) {
         const ObjRec& o = g.ObjP[i];
         if (InBox(g.AlienX, o.X, 25, 25) && InBox(g.AlienZ, o.Z, 25, 25) &&
             InBox(g.AlienY, o.Y, 1, 10))
@@ -49,7 +50,7 @@ bool ColiseObjP(const GameState& g) {
 
 bool ColiseGejzir(const GameState& g) {
     bool touching = false;
-    for (int i = 0, last = LoopEnd(g.ObjGejzir, g.LastGejzir); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjGejzir, g.LastGejzir, "ObjGejzir"); i <= last; ++i) {
         const ObjRec& o = g.ObjGejzir[i];
         if (InBox(g.AlienX, o.X, 25, 25) && InBox(g.AlienZ, o.Z, 25, 25) &&
             InBox(g.AlienY, o.Y, 5, 65) && o.Erupting)
@@ -59,7 +60,7 @@ bool ColiseGejzir(const GameState& g) {
 }
 
 void RotaciaLekarov(GameState& g) {
-    for (int i = 0, last = LoopEnd(g.ObjLekar, g.LastLekar); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjLekar, g.LastLekar, "ObjLekar"); i <= last; ++i) {
         const LekarRec& o = g.ObjLekar[i];
         g.MeshBuilder.SelectMesh(g.Handles.meshLekar[i]);
         g.MeshBuilder.SetPosition({o.X, o.Y, o.Z});
@@ -68,7 +69,7 @@ void RotaciaLekarov(GameState& g) {
 }
 
 void ColiseLek(GameState& g) {
-    for (int i = 0, last = LoopEnd(g.ObjLekar, g.LastLekar); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjLekar, g.LastLekar, "ObjLekar"); i <= last; ++i) {
         LekarRec& o = g.ObjLekar[i];
         if (!(InBox(g.AlienX, o.X, 20, 20) && InBox(g.AlienZ, o.Z, 20, 20) &&
               InBox(g.AlienY, o.Y, 20, 25)))
@@ -76,10 +77,10 @@ void ColiseLek(GameState& g) {
         g.ShotInterval -= o.IntervalCut;
         g.Health += o.HealthGain;
         g.SlowMo += o.SlowMoGain;
-        for (int s = 0, lastShot = LoopEnd(g.Strely, g.StrelaLast); s <= lastShot; ++s)
+        for (int s = 0, lastShot = LoopEnd(g.Strely, g.StrelaLast, "Strely"); s <= lastShot; ++s)
             g.Strely[s].Damage += o.DamageGain;
         // Collected: moved where nothing reaches it; RotaciaLekarov takes its mesh along.
-        o.X = 1000000000.0f;
+        o.X = kCollectedAwayX;
         g.ExitPrompt = false;  // note: any pick-up also dismisses a raised exit prompt
         if (o.EndsLevel) {
             ++g.LevelNo;

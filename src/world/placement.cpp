@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/asset_files.h"
 #include "world/number_names.h"
 #include "world/placement_log.h"
 
@@ -131,7 +132,7 @@ void AddObjA(GameState& g, float X, float Y, float Z, sv file, sv texture, sv ma
 void AddBox(GameState& g, float X, float Y, float Z, sv texture, sv mat) {
     ObjRec& rec = NextSlot(g.ObjBox, g.CountBox, "boxes (AddBox)");
     Note(g, PlacedKind::Box, X, Y, Z, "box", texture, mat);
-    Load3ds(g, g.Folder + "\\media\\box.3Ds", NumberedName("box", g.CountBox));
+    Load3ds(g, g.Folder + content::file::kBoxMesh, NumberedName("box", g.CountBox));
     g.MeshBuilder.SetTexture(0, texture);
     g.MeshBuilder.SetMaterial(mat);
     g.MeshBuilder.SetPosition({X, Y, Z});
@@ -152,7 +153,7 @@ void AddGejzir(GameState& g, float X, float Y, float Z, sv texture, sv material,
     AppendNumber(name, X);
     AppendNumber(name, Y);
     AppendNumber(name, Z);
-    Load3ds(g, g.Folder + "\\media\\gejzir.3ds", name);
+    Load3ds(g, g.Folder + content::file::kGeyserMesh, name);
     // Erupting and Timer carry over from the slot's earlier occupant.
     rec.X = X;
     rec.Y = Y;

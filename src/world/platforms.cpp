@@ -3,7 +3,7 @@
 // belongs to the collision tests.
 #include "world/platforms.h"
 
-#include "world/loop_bound.h"
+#include "core/checked_index.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ inline void MoveAxis(GameState& g, float& v, bool& up, float lo, float hi) {
 }  // namespace
 
 void PlosinyPosun(GameState& g) {
-    for (int i = 0, last = LoopEnd(g.ObjA, g.LastA); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjA, g.LastA, "ObjA"); i <= last; ++i) {
         ObjRec& o = g.ObjA[i];
         MoveAxis(g, o.X, o.XUp, o.XMin, o.XMax);
         MoveAxis(g, o.Y, o.YUp, o.YMin, o.YMax);
@@ -32,7 +32,7 @@ void PlosinyPosun(GameState& g) {
 }
 
 void PlosinyF(GameState& g) {
-    for (int i = 0, last = LoopEnd(g.ObjF, g.LastF); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjF, g.LastF, "ObjF"); i <= last; ++i) {
         const ObjRec& o = g.ObjF[i];
         g.MeshBuilder.SelectMesh(g.Handles.meshF[i]);
         g.MeshBuilder.RotateY(g.Tools.TimeScale(g.SpeedFactor * 2), 2);

@@ -2,11 +2,11 @@
 // pick-ups are.
 #include "core/trace.h"
 
-#include "world/loop_bound.h"
+#include "core/checked_index.h"
 
 void TraceWorld(JsonLine& out, const GameState& g) {
     out.BeginArray("platforms");
-    for (int i = 0, last = LoopEnd(g.ObjA, g.LastA); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjA, g.LastA, "ObjA"); i <= last; ++i) {
         const ObjRec& o = g.ObjA[i];
         out.BeginObject();
         out.Field("i", i);
@@ -17,7 +17,7 @@ void TraceWorld(JsonLine& out, const GameState& g) {
     }
     out.EndArray();
     out.BeginArray("pickups");
-    for (int i = 0, last = LoopEnd(g.ObjLekar, g.LastLekar); i <= last; ++i) {
+    for (int i = 0, last = LoopEnd(g.ObjLekar, g.LastLekar, "ObjLekar"); i <= last; ++i) {
         const LekarRec& o = g.ObjLekar[i];
         out.BeginObject();
         out.Field("i", i);

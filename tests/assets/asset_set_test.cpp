@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/asset_files.h"
 #include "core/startup.h"
 #include "engine/data_folder.h"
 #include "engine/file_cache.h"
@@ -92,53 +93,40 @@ Asset Panel(const std::string& p, Kind k, std::vector<Xy> shown, std::vector<Xy>
     return a;
 }
 
-// Every file the game opens.
+// How long each looped sound must at least last to loop without tiring the ear.
+float LoopSeconds(const std::string& path) {
+    if (path == content::file::kLevelMusic) return 30;
+    if (path == content::file::kMenuMusic) return 10;
+    if (path == content::file::kEngineHum || path == content::file::kSiren) return 1;
+    return 0.2f;  // footsteps
+}
+
+Asset FromManifest(const char* path, content::Use use, int lastFrame = 0) {
+    switch (use) {
+    case content::Use::Texture: return Tex(path);
+    case content::Use::SeeThrough: return SeeThrough(path);
+    case content::Use::Mesh: return Mesh(path);
+    case content::Use::Model: return Model(path, lastFrame);
+    case content::Use::Sound: return Sound(path);
+    case content::Use::Loop: return Loop(path, LoopSeconds(path));
+    }
+    return Make(path, Kind::Texture);
+}
+
+Asset FromManifest(const content::NamedTexture& t) {
+    return FromManifest(t.path, t.flag == 1 ? content::Use::SeeThrough : content::Use::Texture);
+}
+
+// Every file the game opens: the game's own registries of media/ and sounds/,
+// then the pictures.
 std::vector<Asset> AllAssets() {
     std::vector<Asset> a;
-    for (int i = 1; i <= 10; ++i) a.push_back(Tex("\\media\\level" + std::to_string(i) + ".bmp"));
-    for (int i : {4, 1, 7, 8, 6, 3, 2}) a.push_back(Tex("\\media\\kam" + std::to_string(i) + ".bmp"));
-    for (const char* s : {"sigalien", "sigwc", "sigdanger", "sigrad", "sigruka", "sigsipka", "sigtyc"})
-        a.push_back(Tex(std::string("\\media\\") + s + ".bmp"));
-    for (const char* s : {"dia1", "dia2", "brain", "sphere", "hell", "soptex", "pozadie", "bul1", "dravik",
-                          "parttex", "aster"})
-        a.push_back(Tex(std::string("\\media\\") + s + ".bmp"));
-    for (const char* s : {"mreza2", "mreza1", "part", "laser", "prach", "tien"})
-        a.push_back(SeeThrough(std::string("\\media\\") + s + ".bmp"));
-    for (const char* s : {"\\media\\bot.bmp", "\\media\\alien.bmp", "\\Media\\cuciak.bmp", "\\Media\\golem.bmp",
-                          "\\Media\\robot1.bmp", "\\media\\ufotex.bmp"})
-        a.push_back(Tex(s));
-
-    // Meshes: tiles and furniture by the names the levels give, signs, pick-ups.
-    for (const char* s : {"Pstred", "Phell", "Pmal", "prhlava", "hora1", "hora2", "hora3", "hora4", "sopka",
-                          "sigdanger", "sigruka", "sigrad", "sigwc", "sigsipka", "sigalien", "sigtyc", "dend",
-                          "dblue"})
-        a.push_back(Mesh(std::string("\\Media\\") + s + ".3ds"));
-    for (const char* s : {"\\media\\box.3Ds", "\\media\\gejzir.3ds", "\\media\\luc.3ds", "\\media\\laser.3Ds",
-                          "\\media\\brain.3ds", "\\media\\sphere.3ds", "\\media\\aster.3Ds"})
-        a.push_back(Mesh(s));
-
-    // Models and the last frame each animation reaches.
-    a.push_back(Model("\\media\\alien.md2", 190));  // death ends at 190
-    a.push_back(Model("\\media\\botwalk.md2", 23));
-    a.push_back(Model("\\media\\botrotaa.md2", 27));
-    a.push_back(Model("\\media\\botrota.md2", 27));
-    a.push_back(Model("\\media\\botdeath.md2", 25));
-    a.push_back(Model("\\media\\botkop.md2", 28));
-    a.push_back(Model("\\media\\botjump.md2", 29));
-    a.push_back(Model("\\media\\cuciak.md2", 68));
-    a.push_back(Model("\\media\\golem.md2", 125));
-    a.push_back(Model("\\media\\ahm.md2", 113));
-    a.push_back(Model("\\media\\ufo.md2", 10));
-
-    // Sounds: effects, then the loops (walk, music, engine and siren).
-    for (const char* s : {"\\sounds\\laser7.wav ", "\\sounds\\zasah.wav ", "\\sounds\\au.wav ", "\\sounds\\robot2.wav",
-                          "\\sounds\\golem.wav", "\\sounds\\alien.wav", "\\sounds\\spark1.wav", "\\sounds\\spark2.wav"})
-        a.push_back(Sound(s));
-    a.push_back(Loop("\\sounds\\walk.wav", 0.2f));
-    a.push_back(Loop("\\sounds\\pozadie.wav", 30));
-    a.push_back(Loop("\\sounds\\menu.wav", 10));
-    a.push_back(Loop("\\sounds\\spaceship.wav", 1));
-    a.push_back(Loop("\\sounds\\siren.wav", 1));
+    for (const content::NamedTexture& t : content::kLevelTextures) a.push_back(FromManifest(t));
+    for (const content::NamedTexture& t : content::kEffectTextures) a.push_back(FromManifest(t));
+    for (const content::NamedTexture& t : content::kModelTextures) a.push_back(FromManifest(t));
+    for (const content::EffectSound& e : content::kEffectSounds) a.push_back(FromManifest(e.path, e.use));
+    for (const char* m : content::kLevelMeshes) a.push_back(Mesh(m));
+    for (const content::AssetFile& f : content::kOtherFiles) a.push_back(FromManifest(f.path, f.use, f.lastFrame));
 
     // Pictures of the program folder.
     for (const char* s : {"\\1.bmp", "\\2.bmp", "\\3.bmp", "\\win.bmp", "\\credits.bmp", "\\space.bmp",

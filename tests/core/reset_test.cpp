@@ -9,6 +9,7 @@
 
 #include "core/game_loop.h"
 #include "core/reset.h"
+#include "core/startup.h"
 #include "enemies/models.h"
 #include "support/headless_game.h"
 

@@ -3,34 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "support/fixture_files.h"
+#include "support/run_velmora.h"
 
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
-
-Outcome RunVelmora(const std::string& args) {
-    const std::string cmd = std::string(VELMORA_BIN) + " " + args + " 2>&1";
-    Outcome out;
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 512> buf{};
-    while (std::fgets(buf.data(), buf.size(), pipe)) out.output += buf.data();
-    const int raw = ::pclose(pipe);
-    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
-}
 
 TEST(CommandLine, BadOptionsAreRefusedWithStatusTwo) {
     struct Case {
@@ -53,7 +33,7 @@ TEST(CommandLine, BadOptionsAreRefusedWithStatusTwo) {
         {"--headless --input /nonexistent/replay", "--input"},
     };
     for (const Case& c : cases) {
-        const Outcome o = RunVelmora(c.args);
+        const ProgramRun o = RunVelmora(c.args);
         EXPECT_EQ(o.status, 2) << c.args << "\n" << o.output;
         EXPECT_NE(o.output.find(c.says), std::string::npos) << c.args << "\n" << o.output;
     }
@@ -61,9 +41,9 @@ TEST(CommandLine, BadOptionsAreRefusedWithStatusTwo) {
 
 // A FIFO in place of setup.txt or of the replay is refused at once, not waited on.
 TEST(CommandLine, SpecialFilesAreRefusedWithoutHanging) {
-    TempFolder folder;
+    fixture::TempFolder folder;
     ASSERT_EQ(::mkfifo((folder.Path() + "/setup.txt").c_str(), 0600), 0);
-    Outcome o = RunVelmora("--headless --frames 5 --data " + folder.Path());
+    ProgramRun o = RunVelmora("--headless --frames 5 --data " + folder.Path());
     EXPECT_EQ(o.status, 1) << o.output;
     EXPECT_NE(o.output.find("not a regular file"), std::string::npos) << o.output;
     o = RunVelmora("--headless --frames 5 --data " + std::string(VELMORA_DATA_DIR) + " --input " + folder.Path() +
@@ -76,20 +56,20 @@ TEST(CommandLine, SpecialFilesAreRefusedWithoutHanging) {
 }
 
 TEST(CommandLine, BadReplayLineIsRefusedWithStatusTwo) {
-    TempFolder folder;
+    fixture::TempFolder folder;
     const std::string text = "velmora-replay 1\n0 down SPACE\n5 jump UP\n";
     folder.Write("bad.replay", std::vector<uint8_t>(text.begin(), text.end()));
-    const Outcome o = RunVelmora("--headless --data " + std::string(VELMORA_DATA_DIR) + " --input " +
+    const ProgramRun o = RunVelmora("--headless --data " + std::string(VELMORA_DATA_DIR) + " --input " +
                                  folder.Path() + "/bad.replay --frames 10");
     EXPECT_EQ(o.status, 2) << o.output;
     EXPECT_NE(o.output.find("bad.replay:3: unknown event \"jump\""), std::string::npos) << o.output;
 }
 
 TEST(CommandLine, HelpAndVersion) {
-    const Outcome help = RunVelmora("--help");
+    const ProgramRun help = RunVelmora("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--screenshot N:FILE"), std::string::npos);
-    const Outcome version = RunVelmora("--version");
+    const ProgramRun version = RunVelmora("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output.rfind("velmora ", 0), 0u) << version.output;
 }
@@ -97,7 +77,7 @@ TEST(CommandLine, HelpAndVersion) {
 TEST(CommandLine, AMalformedAssetIsAnErrorNamingTheFile) {
     // The generated data folder, with the alien's model cut short.
     namespace fs = std::filesystem;
-    TempFolder data;
+    fixture::TempFolder data;
     const fs::path real(VELMORA_DATA_DIR);
     for (const fs::directory_entry& e : fs::directory_iterator(real)) {
         if (e.path().filename() != "media") fs::create_symlink(e.path(), fs::path(data.Path()) / e.path().filename());
@@ -114,14 +94,14 @@ TEST(CommandLine, AMalformedAssetIsAnErrorNamingTheFile) {
     }
     data.Write("media/alien.md2", head);
 
-    const Outcome o = RunVelmora("--headless --level 1 --frames 50 --data " + data.Path());
+    const ProgramRun o = RunVelmora("--headless --level 1 --frames 50 --data " + data.Path());
     EXPECT_EQ(o.status, 1) << o.output;
     EXPECT_EQ(o.output.rfind("velmora: error: ", 0), 0u) << o.output;
     EXPECT_NE(o.output.find("alien.md2"), std::string::npos) << o.output;
 }
 
 TEST(CommandLine, MissingDataFolderIsAnErrorWithStatusOne) {
-    const Outcome o = RunVelmora("--headless --data /nonexistent/velmora --frames 5");
+    const ProgramRun o = RunVelmora("--headless --data /nonexistent/velmora --frames 5");
     EXPECT_EQ(o.status, 1) << o.output;
     EXPECT_EQ(o.output.rfind("velmora: error: ", 0), 0u) << o.output;
 }

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(ReadWholeFile, RefusesWhatIsNotARegularFileOfSaneSize) {
-    TempFolder folder;
+    fixture::TempFolder folder;
     const std::string p = folder.Path();
     fs::create_directory(p + "/folder");
     ASSERT_EQ(::mkfifo((p + "/fifo").c_str(), 0600), 0);

@@ -92,7 +92,7 @@ TEST(Replay, AByteOrderMarkIsSkipped) {
 // Several mouse events of one frame add up, held at the 32-bit range instead
 // of wrapping round; each arrives exactly.
 TEST(Replay, MouseEventsOfAFrameAddUpAndSaturate) {
-    TempFolder folder;
+    fixture::TempFolder folder;
     std::string text = "velmora-replay 1\n0 mouse 999999\n0 mouse 1\n";
     for (int i = 0; i < 2200; ++i) text += "1 mouse 1000000\n";
     for (int i = 0; i < 2200; ++i) text += "2 mouse -1000000\n";
@@ -110,7 +110,7 @@ TEST(Replay, MouseEventsOfAFrameAddUpAndSaturate) {
 }
 
 TEST(Replay, EventsAreVisibleDuringTheirFrameOnly) {
-    TempFolder folder;
+    fixture::TempFolder folder;
     const std::string text = "velmora-replay 1\n0 dt 2\n1 down SPACE\n2 mouse 7\n3 up SPACE\n3 dt 0.5\n";
     folder.Write("r.replay", std::vector<uint8_t>(text.begin(), text.end()));
     engine::EngineOptions options;
@@ -136,7 +136,7 @@ TEST(Replay, EventsAreVisibleDuringTheirFrameOnly) {
 }
 
 TEST(Replay, RecordingPlaysBackTheSameInput) {
-    TempFolder folder;
+    fixture::TempFolder folder;
     const std::string path = folder.Path() + "/rec.replay";
     {
         engine::EngineOptions options;

@@ -30,14 +30,14 @@ struct Services {
 class EngineServices : public ::testing::Test {
 protected:
     void SetUp() override {
-        data.Write("media/level4.bmp", TinyBmp(2, 2, 10, 20, 30));
-        data.Write("media/kam4.bmp", TinyBmp(4, 4, 200, 0, 0));
-        data.Write("Sounds/laser7.wav", TinyWav(22050, 16));
-        data.Write("Sounds/zasah.wav", TinyWav(11025, 16));
-        data.Write("Sounds/AU.wav", TinyWav(44100, 16));
-        data.Write("Sounds/Walk.WAV", TinyWav(8000, 16));
+        data.Write("media/level4.bmp", fixture::TinyBmp(2, 2, 10, 20, 30));
+        data.Write("media/kam4.bmp", fixture::TinyBmp(4, 4, 200, 0, 0));
+        data.Write("Sounds/laser7.wav", fixture::TinyWav(22050, 16));
+        data.Write("Sounds/zasah.wav", fixture::TinyWav(11025, 16));
+        data.Write("Sounds/AU.wav", fixture::TinyWav(44100, 16));
+        data.Write("Sounds/Walk.WAV", fixture::TinyWav(8000, 16));
     }
-    TempFolder data;
+    fixture::TempFolder data;
 };
 
 TEST_F(EngineServices, NamesIgnoreCaseAndReRegisteringReplaces) {

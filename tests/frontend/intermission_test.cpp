@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/startup.h"
 #include "enemies/models.h"
 #include "levels/level_sequence.h"
 #include "levels/levels.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/startup.h"
 #include "enemies/models.h"
 #include "enemies/walkers.h"
 #include "levels/level_table.h"

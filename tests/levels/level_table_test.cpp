@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/reset.h"
+#include "core/startup.h"
 #include "enemies/models.h"
 #include "frontend/front.h"
 #include "frontend/menu.h"

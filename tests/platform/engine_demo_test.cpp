@@ -13,7 +13,8 @@
 #include <sstream>
 
 #include "engine/gl/png_io.h"
-#include "platform/fixture_files.h"
+#include "platform/display.h"
+#include "support/fixture_files.h"
 
 namespace fs = std::filesystem;
 
@@ -77,8 +78,6 @@ int RunDemo(const std::string& args, std::string& output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool HaveDisplay() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
-
 struct Px {
     int r, g, b;
 };
@@ -111,7 +110,7 @@ TEST(EngineDemo, MissingFileIsAnErrorThatNamesIt) {
 }
 
 TEST(EngineDemo, ScreenshotShowsMeshModelPictureAndText) {
-    if (!HaveDisplay()) GTEST_SKIP() << "no display; ctest runs this binary under xvfb-run";
+    SKIP_WITHOUT_DISPLAY(HaveDisplay());
     const fs::path shot = fs::current_path() / "engine-demo-shot.png";
     fs::remove(shot);
     std::string out;

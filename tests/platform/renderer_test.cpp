@@ -14,6 +14,7 @@
 #include "engine/gl/gl_renderer.h"
 #include "engine/gl/png_io.h"
 #include "engine/gl/scene_pass.h"
+#include "platform/display.h"
 
 void KeepGlDriverLoaded();  // leak_suppressions_test.cpp
 
@@ -26,7 +27,7 @@ GlRenderer* SharedRenderer() {
     static bool tried = false;
     if (!tried) {
         tried = true;
-        if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+        if (HaveDisplay()) {
             WindowOptions w;
             w.hidden = true;
             w.windowed = true;
@@ -38,9 +39,9 @@ GlRenderer* SharedRenderer() {
     return renderer.get();
 }
 
-#define NEED_RENDERER()                                                                \
-    GlRenderer* r = SharedRenderer();                                                      \
-    if (!r) GTEST_SKIP() << "no display; ctest runs this binary under xvfb-run"
+#define NEED_RENDERER()           \
+    GlRenderer* r = SharedRenderer(); \
+    SKIP_WITHOUT_DISPLAY(r != nullptr)
 
 struct Px {
     int r, g, b;
@@ -358,7 +359,7 @@ TEST(Renderer, ScreenshotWritesTheViewAsPng) {
 }
 
 TEST(Renderer, WindowShowsTheViewWithBlackBars) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; ctest runs this binary under xvfb-run";
+    SKIP_WITHOUT_DISPLAY(std::getenv("DISPLAY") != nullptr);
     WindowOptions w;
     w.windowed = true;
     w.vsync = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "player/input.h"
 #include "player/jump.h"
 #include "world/world_fixture.h"
 
@@ -104,6 +105,24 @@ TEST_F(JumpTest, LandingInPhase2HoldsOneIncrementAndInPhase3None) {
     EXPECT_FALSE(g.Falling);
     EXPECT_FLOAT_EQ(g.AlienY, 0);
     EXPECT_EQ(g.JumpPhase, 0);
+}
+
+// The walking steps test the moving platforms; a fall or descent that ends on
+// one starts the landing animation there, with or without a walk request.
+TEST_F(JumpTest, WalkingStepLandsAFallOnAMovingPlatform) {
+    PutMoving(g, 0, 20, 0);
+    for (void (*step)(GameState&) : {Nahor, Nadol}) {
+        g.AlienX = g.AlienZ = 0;
+        g.AlienY = 18;
+        g.Falling = true;
+        g.JumpPhase = 3.5f;
+        g.Landing = false;
+        step(g);
+        EXPECT_TRUE(g.Landing);
+        EXPECT_FALSE(g.Falling);
+        EXPECT_EQ(g.JumpPhase, 0);
+        EXPECT_FLOAT_EQ(g.AlienY, 20);
+    }
 }
 
 TEST_F(JumpTest, RisingPassesUpThroughATile) {

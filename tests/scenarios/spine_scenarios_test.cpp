@@ -2,39 +2,14 @@
 // the way from the language screen to a level and back to the intro, a level
 // code, and the closing flight lost and won.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "support/trace_reader.h"
-
-namespace fs = std::filesystem;
+#include "support/run_velmora.h"
 
 namespace {
-
-struct RunResult {
-    int status = -1;
-    std::vector<JsonValue> trace;
-};
-
-RunResult RunVelmora(const std::string& args, const std::string& tag) {
-    const fs::path trace = fs::temp_directory_path() / ("velmora_spine_" + tag + ".jsonl");
-    fs::remove(trace);
-    const std::string cmd = std::string("\"") + VELMORA_BIN + "\" --headless --data \"" + VELMORA_DATA_DIR +
-                            "\" --trace \"" + trace.string() + "\" " + args;
-    RunResult run;
-    const int rc = std::system(cmd.c_str());
-    run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    if (fs::exists(trace)) run.trace = ReadTrace(trace.string());
-    fs::remove(trace);
-    return run;
-}
-
-std::string Replay(const char* name) { return std::string("--input \"") + VELMORA_REPLAYS + "/" + name + "\""; }
 
 // The screens in the order they were shown, a run of equal frames as one entry;
 // picture screens carry their picture ("picture:..\2").
@@ -64,7 +39,7 @@ std::string Join(const std::vector<std::string>& v) {
 }  // namespace
 
 TEST(SpineScenario, FromTheLanguageScreenToLevelOneAndBackToTheIntro) {
-    const RunResult run = RunVelmora(Replay("spine_quit_to_intro.replay") + " --frames 150", "a");
+    const ProgramRun run = RunTraced(ReplayOption("spine_quit_to_intro.replay") + " --frames 150");
     ASSERT_EQ(run.status, 0);
     const auto& t = run.trace;
     ASSERT_EQ(t.size(), 150u);
@@ -100,7 +75,7 @@ TEST(SpineScenario, FromTheLanguageScreenToLevelOneAndBackToTheIntro) {
 }
 
 TEST(SpineScenario, CodeJUCStartsAtLevelThree) {
-    const RunResult run = RunVelmora(Replay("spine_code_level3.replay") + " --frames 80", "b");
+    const ProgramRun run = RunTraced(ReplayOption("spine_code_level3.replay") + " --frames 80");
     ASSERT_EQ(run.status, 0);
     const auto& t = run.trace;
     const std::vector<std::string> screens = Screens(t);
@@ -114,7 +89,7 @@ TEST(SpineScenario, CodeJUCStartsAtLevelThree) {
 }
 
 TEST(SpineScenario, FlightWithoutAKeyIsLostAndTheIntroComesBack) {
-    const RunResult run = RunVelmora("--level 9 --frames 700", "c");
+    const ProgramRun run = RunTraced("--level 9 --frames 700");
     ASSERT_EQ(run.status, 0);
     const auto& t = run.trace;
     const std::vector<std::string> screens = Screens(t);
@@ -146,7 +121,7 @@ TEST(SpineScenario, FlightWithoutAKeyIsLostAndTheIntroComesBack) {
 }
 
 TEST(SpineScenario, FlightWovenThroughAGapIsWonWithEnd2) {
-    const RunResult run = RunVelmora("--level 9 " + Replay("spine_flight_won.replay") + " --frames 1300", "d");
+    const ProgramRun run = RunTraced("--level 9 " + ReplayOption("spine_flight_won.replay") + " --frames 1300");
     ASSERT_EQ(run.status, 0);
     const auto& t = run.trace;
     const size_t space = First(t, "space");

@@ -173,6 +173,30 @@ TEST_F(ShotTest, Range800EndsAShotWithSparksAndNoHitSound) {
     EXPECT_EQ(g.FadeColor.a, 0);
 }
 
+// The range is the straight-line distance in three dimensions, 800 included.
+TEST_F(ShotTest, RangeEndsPast800UnitsInThreeDimensions) {
+    g.AlienX = 10;
+    g.AlienY = 20;
+    g.AlienZ = 30;
+    struct Case {
+        Vec3 offset;
+        bool out;
+    } cases[] = {
+        {{0, 0, 799}, false}, {{0, 0, 800}, false}, {{0, 0, 801}, true},
+        {{-799, 0, 0}, false}, {{-801, 0, 0}, true},
+        {{0, 100, 795}, true},   // 795 on the ground, 801.3 in space
+        {{480, 0, 639}, false},  // 799.2 across the ground
+        {{480, 0, 641}, true},   // 800.8
+    };
+    for (const Case& c : cases) {
+        StrelaRec s;
+        s.X = g.AlienX + c.offset.x;
+        s.Y = g.AlienY + c.offset.y;
+        s.Z = g.AlienZ + c.offset.z;
+        EXPECT_EQ(StrelaOutOfRange(g, s), c.out) << c.offset.x << " " << c.offset.y << " " << c.offset.z;
+    }
+}
+
 TEST_F(ShotTest, AWallEndsAShotAndAShotPassesOverLowEnemies) {
     PutTile(g, 0, 40, 100);  // its window spans 10..50 around the shot's 30
     PutEnemy(g.BotA, g.BotACount, g.BotALast, 0, -40, 50, 100);  // top at 20

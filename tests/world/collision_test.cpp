@@ -158,10 +158,11 @@ TEST_F(CollisionTest, MovingPlatformPullsARisingAlienOntoItsTopButAnswersFalse) 
     PutMoving(g, 0, 20, 0);
     g.AlienY = 15;
     g.JumpUp = true;
-    EXPECT_FALSE(ColiseA(g));
+    const PlatformContact c = ColiseA(g);
+    EXPECT_FALSE(c.standing);
+    EXPECT_FALSE(c.landed);
     EXPECT_FLOAT_EQ(g.AlienY, 20);
     EXPECT_TRUE(g.JumpUp) << "the jump goes on";
-    EXPECT_FALSE(g.Landing);
 }
 
 TEST_F(CollisionTest, MovingPlatformEndsAFallWithALanding) {
@@ -172,11 +173,13 @@ TEST_F(CollisionTest, MovingPlatformEndsAFallWithALanding) {
         g.Falling = !phase2;
         g.JumpPhase = 2.5f;
         g.Landing = false;
-        EXPECT_TRUE(ColiseA(g));
+        const PlatformContact c = ColiseA(g);
+        EXPECT_TRUE(c.standing);
+        EXPECT_TRUE(c.landed);
         EXPECT_FLOAT_EQ(g.AlienY, 20);
         EXPECT_FALSE(g.JumpUp || g.JumpDown || g.Falling);
         EXPECT_EQ(g.JumpPhase, 0);
-        EXPECT_TRUE(g.Landing);
+        EXPECT_FALSE(g.Landing) << "the landing animation is the player's to start";
     }
 }
 
@@ -192,11 +195,13 @@ TEST_F(CollisionTest, MovingPlatformCarriesByHalfItsStepPerCall) {
     g.AlienZ = 2;
     g.AlienY = 20;
     const float half = 0.75f * 2.4f;
-    EXPECT_TRUE(ColiseA(g));
+    const PlatformContact c = ColiseA(g);
+    EXPECT_TRUE(c.standing);
+    EXPECT_FALSE(c.landed) << "standing on it is no landing";
     EXPECT_FLOAT_EQ(g.AlienX, 1 - half);
     EXPECT_FLOAT_EQ(g.AlienZ, 2 + half);
     EXPECT_FLOAT_EQ(g.AlienY, 20) << "the Y axis does not move";
-    EXPECT_TRUE(ColiseA(g));
+    EXPECT_TRUE(ColiseA(g).standing);
     EXPECT_FLOAT_EQ(g.AlienZ, 2 + 2 * half);
 }
 
@@ -207,18 +212,18 @@ TEST_F(CollisionTest, MovingPlatformWindow) {
                                {29.7f, false}}) {
         g.AlienX = g.AlienZ = 0;
         g.AlienY = y;
-        EXPECT_EQ(ColiseA(g), standing) << "y = " << y;
+        EXPECT_EQ(ColiseA(g).standing, standing) << "y = " << y;
     }
     g.AlienX = 40;
     g.AlienY = 20;
-    EXPECT_FALSE(ColiseA(g));
+    EXPECT_FALSE(ColiseA(g).standing);
 }
 
 TEST_F(CollisionTest, EmptyKindsAreSkipped) {
     g.AlienY = 0;
     EXPECT_FALSE(ColiseH(g));
     EXPECT_FALSE(ColiseP(g));
-    EXPECT_FALSE(ColiseA(g));
+    EXPECT_FALSE(ColiseA(g).standing);
 }
 
 }  // namespace

@@ -47,6 +47,38 @@ TEST_F(PlatformTest, AtTheUpperBoundAFalseFlagMovesDownAtOnce) {
     EXPECT_FALSE(p.ZUp);
 }
 
+// A platform exactly at a bound keeps its direction; one a hair past it turns,
+// on each of the three axes. Frames of 0 time units keep it where it is put.
+TEST_F(PlatformTest, ExactlyAtABoundItKeepsItsDirectionJustPastItTurns) {
+    AddObjA(g, 0, 0, 0, "Pstred", "level2", "white", 100, 200, 100, 200, 100, 200);
+    FinishLevel(g);
+    SetFrameTime(g, 0);
+    ObjRec& p = g.ObjA[0];
+    struct Case {
+        float at;
+        bool up, upAfter;
+    } cases[] = {
+        {200, true, true},   {std::nextafter(200.0f, 1e9f), true, false},
+        {100, false, false}, {std::nextafter(100.0f, -1e9f), false, true},
+        {150, true, true},   {150, false, false},
+    };
+    struct Axis {
+        const char* name;
+        float ObjRec::*v;
+        bool ObjRec::*up;
+    } axes[] = {{"X", &ObjRec::X, &ObjRec::XUp}, {"Y", &ObjRec::Y, &ObjRec::YUp}, {"Z", &ObjRec::Z, &ObjRec::ZUp}};
+    for (const Axis& a : axes)
+        for (const Case& c : cases) {
+            p.X = p.Y = p.Z = 150;
+            p.XUp = p.YUp = p.ZUp = true;
+            p.*a.v = c.at;
+            p.*a.up = c.up;
+            PlosinyPosun(g);
+            EXPECT_EQ(p.*a.up, c.upAfter) << a.name << " at " << c.at << (c.up ? " heading up" : " heading down");
+            EXPECT_EQ(p.*a.v, c.at) << a.name << ": a frame of no time moves nothing";
+        }
+}
+
 TEST_F(PlatformTest, ATravelBetween1525And1725TakesItsTimeEachWay) {
     ObjRec& p = Moving(0, 0, 1625, 1525, 1725);
     int turns = 0, lastTurn = 0, frame = 0;

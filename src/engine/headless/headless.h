@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class NullRenderer;  // not exposed: headless runs have no renderer at all
-
 // A context on the headless backends. options.fixedDt <= 0 means 1 time unit
 // per frame unless a replay prescribes otherwise.
 std::unique_ptr<EngineContext> MakeHeadlessContext(EngineOptions options);

@@ -6,6 +6,7 @@
 //   stopping (87 = standing), 122-133 jump, 133-140 landing, 140-151 hit,
 //   150-190 death (lying on its back from 172 on). Frames outside these
 //   ranges hold a neighbouring pose so interpolation never shows a jump.
+//   The ranges are the game's own (content/alien_frames.h).
 // Units: the game scales the model by 0.2 and places its origin 21.7 above
 // the feet, so the feet stand at z = -108.5 and the model is about 215 tall
 // (43 in the game). It faces +X.
@@ -270,28 +271,35 @@ Pose DeathKey(int which) {
     return p;
 }
 
+namespace frames = content::alien;
+
+// How far frame f lies through the range, 0 at its first frame, 1 at its last.
+float Through(int f, frames::FrameRange r) { return (f - r.first) / static_cast<float>(r.last - r.first); }
+
 Pose PoseAt(int f) {
-    if (f < 6) return Idle(0);
-    if (f <= 36) return Idle((f - 6) / 30.0f);
-    if (f < 40) return Idle(0);
-    if (f <= 45) return Aim(std::sin(kPi * Span(static_cast<float>(f), 40, 43.5f)));
-    if (f < 49) return Stand();
-    if (f <= 57) return Mix(Stand(), Walk(0), Ease(Span(static_cast<float>(f), 49, 57)));
-    if (f <= 81) return Walk(2 * kPi * (f - 57) / 24.0f);
-    if (f <= 87) return Mix(Walk(0), Stand(), Ease(Span(static_cast<float>(f), 81, 87)));
-    if (f < 122) return Stand();
-    if (f <= 133)
-        return Keys<kAlienParams>({{122, JumpKey(0)}, {125, JumpKey(1)}, {129, JumpKey(1)}, {133, JumpKey(2)}},
+    using namespace frames;
+    if (f < kIdle.first) return Idle(0);
+    if (f <= kIdle.last) return Idle(Through(f, kIdle));
+    if (f < kShoot.first) return Idle(0);
+    if (f <= kShoot.last) return Aim(std::sin(kPi * Span(static_cast<float>(f), kShoot.first, 43.5f)));
+    if (f < kWalkStart.first) return Stand();
+    if (f <= kWalkStart.last) return Mix(Stand(), Walk(0), Ease(Span(static_cast<float>(f), kWalkStart.first, kWalkStart.last)));
+    if (f <= kWalkCycle.last)
+        return Walk(2 * kPi * (f - kWalkCycle.first) / static_cast<float>(kWalkCycle.last - kWalkCycle.first));
+    if (f <= kWalkStop.last) return Mix(Walk(0), Stand(), Ease(Span(static_cast<float>(f), kWalkStop.first, kWalkStop.last)));
+    if (f < kJump.first) return Stand();
+    if (f <= kJump.last)
+        return Keys<kAlienParams>({{kJump.first, JumpKey(0)}, {125, JumpKey(1)}, {129, JumpKey(1)}, {kJump.last, JumpKey(2)}},
                                   static_cast<float>(f));
-    if (f < 140)
-        return Keys<kAlienParams>({{133, JumpKey(2)}, {135, Crouch()}, {140, Stand()}}, static_cast<float>(f));
-    if (f < 150)
-        return Keys<kAlienParams>({{140, Stand()}, {143, Recoil()}, {146, Stagger()}, {151, Stand()}},
+    if (f < kLanding.last)
+        return Keys<kAlienParams>({{kLanding.first, JumpKey(2)}, {135, Crouch()}, {kLanding.last, Stand()}}, static_cast<float>(f));
+    if (f < kHit.last)
+        return Keys<kAlienParams>({{kHit.first, Stand()}, {143, Recoil()}, {146, Stagger()}, {kHitHold, Stand()}},
                                   static_cast<float>(f));
     Pose twitch = DeathKey(3);
     twitch[RElbow] = 45;
     twitch[RArmSwing] = 80;
-    return Keys<kAlienParams>({{150, Mix(Stagger(), Stand(), 0.8f)},
+    return Keys<kAlienParams>({{kDeath.first, Mix(Stagger(), Stand(), 0.8f)},
                                {154, DeathKey(0)},
                                {158, DeathKey(1)},
                                {166, DeathKey(2)},
@@ -312,11 +320,13 @@ Md2Model BuildAlien() {
     const char* names[] = {"stand", "idle", "shoot", "start", "walk", "stop", "jump", "land", "hit", "death"};
     for (int f = 0; f <= kAlienLastFrame + 1; ++f) {
         std::vector<V3> pts = rig.Skin(BipedLocals(bones, rig.BoneCount(), PoseAt(f), true), Mat{});
-        const bool airborne = f >= 122 && f <= 133;
+        using namespace frames;
+        const bool airborne = f >= kJump.first && f <= kJump.last;
         if (!airborne) PutOnGround(pts, kGround);
-        const char* name = f < 6 ? names[0] : f <= 36 ? names[1] : f < 40 ? names[0] : f <= 45 ? names[2]
-                         : f < 49 ? names[0] : f < 57 ? names[3] : f <= 81 ? names[4] : f <= 87 ? names[5]
-                         : f < 122 ? names[0] : f <= 133 ? names[6] : f < 140 ? names[7] : f < 150 ? names[8]
+        const char* name = f < kIdle.first ? names[0] : f <= kIdle.last ? names[1] : f < kShoot.first ? names[0]
+                         : f <= kShoot.last ? names[2] : f < kWalkStart.first ? names[0] : f < kWalkStart.last ? names[3]
+                         : f <= kWalkCycle.last ? names[4] : f <= kWalkStop.last ? names[5] : f < kJump.first ? names[0]
+                         : f <= kJump.last ? names[6] : f < kLanding.last ? names[7] : f < kHit.last ? names[8]
                          : names[9];
         frames.Add(name, f, std::move(pts));
     }

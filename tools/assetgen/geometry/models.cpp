@@ -1,6 +1,8 @@
-// Writes every animated model of the asset set to media/*.md2.
+// Writes every animated model of the asset set to media/*.md2, under the
+// names the game loads them by (content/asset_files.h).
 #include <string>
 
+#include "content/asset_files.h"
 #include "geometry.h"
 #include "models.h"
 
@@ -8,17 +10,19 @@ namespace assetgen {
 
 void WriteModels(const std::string& dataDir) {
     using namespace geo;
-    WriteMd2(dataDir, "alien.md2", BuildAlien());
-    WriteMd2(dataDir, "botwalk.md2", BuildBot(BotAnim::Walk));
-    WriteMd2(dataDir, "botrotaa.md2", BuildBot(BotAnim::SpinA));
-    WriteMd2(dataDir, "botrota.md2", BuildBot(BotAnim::SpinB));
-    WriteMd2(dataDir, "botdeath.md2", BuildBot(BotAnim::Death));
-    WriteMd2(dataDir, "botkop.md2", BuildBot(BotAnim::Kick));
-    WriteMd2(dataDir, "botjump.md2", BuildBot(BotAnim::Hop));
-    WriteMd2(dataDir, "cuciak.md2", BuildCuciak());
-    WriteMd2(dataDir, "golem.md2", BuildGolem());
-    WriteMd2(dataDir, "ahm.md2", BuildRobot());
-    WriteMd2(dataDir, "ufo.md2", BuildUfo());
+    namespace file = content::file;
+    using content::FileName;
+    WriteMd2(dataDir, FileName(file::kAlienModel), BuildAlien());
+    WriteMd2(dataDir, FileName(file::kBotWalk), BuildBot(BotAnim::Walk));
+    WriteMd2(dataDir, FileName(file::kBotASpin), BuildBot(BotAnim::SpinA));
+    WriteMd2(dataDir, FileName(file::kBotBSpin), BuildBot(BotAnim::SpinB));
+    WriteMd2(dataDir, FileName(file::kBotDeath), BuildBot(BotAnim::Death));
+    WriteMd2(dataDir, FileName(file::kBotBKick), BuildBot(BotAnim::Kick));
+    WriteMd2(dataDir, FileName(file::kBotBHop), BuildBot(BotAnim::Hop));
+    WriteMd2(dataDir, FileName(file::kCuciakModel), BuildCuciak());
+    WriteMd2(dataDir, FileName(file::kGolemModel), BuildGolem());
+    WriteMd2(dataDir, FileName(file::kRobotModel), BuildRobot());
+    WriteMd2(dataDir, FileName(file::kUfoModel), BuildUfo());
 }
 
 }  // namespace assetgen

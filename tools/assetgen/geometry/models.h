@@ -2,11 +2,12 @@
 // frame ranges, scale, origin and facing.
 #pragma once
 
+#include "content/alien_frames.h"
 #include "write_md2.h"
 
 namespace assetgen::geo {
 
-constexpr int kAlienLastFrame = 190;
+constexpr int kAlienLastFrame = content::alien::kLastFrame;
 
 Md2Model BuildAlien();
 // Bot models: one per animation file.
