@@ -247,6 +247,9 @@ TEST(BmpReader, RefusesTruncatedAndOvercountedFiles) {
          "RLE data ends before the image is complete"},
         {"gapped bit field", MakeBmp(40, 1, 1, 16, 3, {0xF00F, 0x07E0, 0x001F}, {0, 0, 0, 0}),
          "red mask has gaps in it"},
+        // A few bytes of RLE asking for 256 MB of picture: refused before a byte is allocated.
+        {"RLE bomb", MakeBmp(40, 16384, 4096, 8, 1, {}, {0, 1}, {0, 0xFFFFFF}), "image of 16384 x 4096"},
+        {"too wide", MakeBmp(40, 4097, 1, 24, 0, {}, Bytes(4097 * 3 + 1, 0)), "image of 4097 x 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,8 +15,10 @@ using formats::ByteReader;
 
 // Larger pictures than this are refused before anything is allocated; the
 // game's biggest texture is far below it.
-constexpr int64_t kMaxSide = 16384;
-constexpr int64_t kMaxPixels = int64_t{8192} * 8192;
+// The largest texture or picture a game of this kind uses, with room to spare;
+// a header asking for more is refused before anything is allocated.
+constexpr int64_t kMaxSide = 4096;
+constexpr int64_t kMaxPixels = kMaxSide * kMaxSide;
 
 enum Compression : uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kJpeg = 4, kPng = 5,
                               kAlphaBitFields = 6 };
@@ -193,29 +195,33 @@ void Put(Image& img, int x, int row, uint32_t rgba) {
            std::to_string(paletteSize) + " entries");
 }
 
-// RLE8/RLE4 into palette indices, bottom row first. Pixels the file skips
-// (with delta or early end-of-line codes) keep index 0.
-std::vector<uint8_t> DecodeRle(const ByteReader& r, const Header& h, size_t at) {
+// RLE8/RLE4 straight into the picture, file rows bottom first. Pixels the
+// file skips (with delta or early end-of-line codes) keep palette entry 0.
+void DecodeRle(const ByteReader& r, const Header& h, size_t at, const std::vector<uint32_t>& palette,
+               Image& img, int (*outRow)(const Header&, size_t)) {
     const bool four = h.compression == kRle4;
     const size_t w = size_t(h.width), height = size_t(h.height);
-    std::vector<uint8_t> idx(w * height, 0);
+    if (palette.empty()) BadIndex(r, 0, 0);
+    for (size_t i = 0; i < w * height; ++i) Put(img, static_cast<int>(i % w), static_cast<int>(i / w), palette[0]);
     size_t x = 0, y = 0;
     auto room = [&](size_t n) {
         if (y >= height) r.Fail("RLE data runs past the last row");
         if (n > w - x) r.Fail("RLE run passes the end of row " + std::to_string(y));
     };
+    auto put = [&](size_t i, uint8_t index) {
+        if (index >= palette.size()) BadIndex(r, index, palette.size());
+        Put(img, static_cast<int>(x + i), outRow(h, y), palette[index]);
+    };
     for (;;) {
         if (!r.Has(at, 2)) {
-            if (y >= height) return idx;  // complete, only the end mark is missing
+            if (y >= height) return;  // complete, only the end mark is missing
             r.Fail("RLE data ends before the image is complete");
         }
         const uint8_t a = r.U8(at), b = r.U8(at + 1);
         at += 2;
         if (a > 0) {  // a run of `a` pixels
             room(a);
-            uint8_t* out = &idx[y * w + x];
-            for (size_t i = 0; i < a; ++i)
-                out[i] = four ? static_cast<uint8_t>((i & 1) ? (b & 0x0F) : (b >> 4)) : b;
+            for (size_t i = 0; i < a; ++i) put(i, four ? static_cast<uint8_t>((i & 1) ? (b & 0x0F) : (b >> 4)) : b);
             x += a;
             continue;
         }
@@ -223,7 +229,7 @@ std::vector<uint8_t> DecodeRle(const ByteReader& r, const Header& h, size_t at) 
             x = 0;
             ++y;
         } else if (b == 1) {  // end of bitmap
-            return idx;
+            return;
         } else if (b == 2) {  // delta
             r.Require(at, 2, "RLE data ends inside a delta code");
             const size_t dx = r.U8(at), dy = r.U8(at + 1);
@@ -237,10 +243,9 @@ std::vector<uint8_t> DecodeRle(const ByteReader& r, const Header& h, size_t at) 
             const size_t bytes = four ? (n + 1) / 2 : n;
             room(n);
             r.Require(at, bytes, "RLE data ends inside a literal run");
-            uint8_t* out = &idx[y * w + x];
             for (size_t i = 0; i < n; ++i) {
                 const uint8_t v = r.U8(at + (four ? i / 2 : i));
-                out[i] = four ? static_cast<uint8_t>((i & 1) ? (v & 0x0F) : (v >> 4)) : v;
+                put(i, four ? static_cast<uint8_t>((i & 1) ? (v & 0x0F) : (v >> 4)) : v);
             }
             x += n;
             at += bytes + (bytes & 1);
@@ -288,15 +293,9 @@ Image DecodeBmp(const uint8_t* data, size_t size, const std::string& name) {
     };
 
     if (rle) {
-        const std::vector<uint8_t> idx = DecodeRle(r, h, pixelOffset);
-        for (size_t fy = 0; fy < size_t(h.height); ++fy) {
-            const int row = outRow(fy);
-            for (int x = 0; x < h.width; ++x) {
-                const uint8_t i = idx[fy * size_t(h.width) + size_t(x)];
-                if (i >= palette.size()) BadIndex(r, i, palette.size());
-                Put(img, x, row, palette[i]);
-            }
-        }
+        DecodeRle(r, h, pixelOffset, palette, img, [](const Header& hh, size_t fileRow) {
+            return static_cast<int>(size_t(hh.height) - 1 - fileRow);  // RLE files are never top-down
+        });
         return img;
     }
 
