@@ -1,6 +1,7 @@
 // velmora: parses the command line, builds the engine on the real or the
 // headless backends, and runs the game. Exit status: 0 normal end, 1 an error
 // (printed as "velmora: error: ..."), 2 a bad option or replay line.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -28,6 +29,12 @@ int ReportError(const char* what, engine::Renderer* renderer) {
 }
 
 int Run(CommandLine cl) {
+    if (cl.engine.headless) {
+        // Without a window, Ctrl+C and kill end the run as closing the window
+        // does: after the frame being built, with every output written whole.
+        std::signal(SIGINT, [](int) { engine::RequestStop(); });
+        std::signal(SIGTERM, [](int) { engine::RequestStop(); });
+    }
     std::unique_ptr<engine::EngineContext> ctx;
     try {
         // setup.txt is read before the display opens, so a missing one is
@@ -45,12 +52,20 @@ int Run(CommandLine cl) {
 
     GameState g(std::move(ctx));
     std::unique_ptr<TraceWriter> trace;
+    // What the run wrote must reach its files whole, or the run failed.
+    auto finish = [&](int status) {
+        if (trace) trace->Finish();
+        g.ctx->FinishOutputs();
+        return status;
+    };
     try {
         if (!cl.traceFile.empty()) trace = std::make_unique<TraceWriter>(g, cl.traceFile);
-        RunGame(g, cl.start);
-        return 0;
-    } catch (const engine::ProgramExit& e) {
-        return e.status;
+        try {
+            RunGame(g, cl.start);
+            return finish(0);
+        } catch (const engine::ProgramExit& e) {
+            return finish(e.status);
+        }
     } catch (const engine::UsageError& e) {
         std::fprintf(stderr, "velmora: %s\n", e.what());
         return 2;

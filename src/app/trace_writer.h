@@ -10,11 +10,15 @@ class TraceWriter {
 public:
     TraceWriter(GameState& g, const std::string& path);
     ~TraceWriter();
+    // Flushes and closes the file; throws engine::Error naming it and the cause
+    // when it could not be written whole.
+    void Finish();
     TraceWriter(const TraceWriter&) = delete;
     TraceWriter& operator=(const TraceWriter&) = delete;
 
 private:
     GameState& g_;
     std::FILE* file_ = nullptr;
+    std::string path_;
     JsonLine line_;
 };

@@ -1,9 +1,17 @@
 // The frame cycle: present, report, advance the clock, read the next input.
 #include "engine/context.h"
 
+#include <csignal>
+
 #include "engine/replay/replay.h"
 
 namespace engine {
+
+namespace {
+volatile std::sig_atomic_t gStopRequested = 0;
+}  // namespace
+
+void RequestStop() { gStopRequested = 1; }
 
 EngineContext::EngineContext(EngineOptions options, std::unique_ptr<Renderer> renderer,
                              std::unique_ptr<SoundDevice> sound, std::unique_ptr<InputSource> input,
@@ -49,7 +57,11 @@ void EngineContext::ShowFrame() {
     lastDt_ = clock_->FrameEnded();
     if (options_.maxFrames >= 0 && frame_ >= options_.maxFrames) throw ProgramExit{0};
     StartFrame();
-    if (inputFrame_.quit) throw ProgramExit{0};
+    if (inputFrame_.quit || gStopRequested) throw ProgramExit{0};
+}
+
+void EngineContext::FinishOutputs() {
+    if (recorder_) recorder_->Finish();
 }
 
 }  // namespace engine

@@ -32,6 +32,10 @@ struct EngineOptions {
 // Called at every ShowFrame with the number of the frame just shown.
 using FrameListener = std::function<void(int64_t frame)>;
 
+// Asks the running program to end after the frame being built, as closing the
+// window does; safe to call from a signal handler (SIGINT, SIGTERM).
+void RequestStop();
+
 class EngineContext {
 public:
     // The backends are supplied by the caller (see engine/platform.h for the
@@ -73,6 +77,9 @@ public:
     float LastFrameDuration() const { return lastDt_; }  // time units
     void ShowFrame();  // presents, reports to the listener, advances clock and input
     void SetFrameListener(FrameListener l) { listener_ = std::move(l); }
+    // Writes out what the run recorded (--record); throws engine::Error naming
+    // the file when it cannot be written whole.
+    void FinishOutputs();
 
     bool shutDown = false;  // Engine.Shutdown was called
 

@@ -2,7 +2,9 @@
 // status 2 and a message that says which and why.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -53,6 +55,34 @@ TEST(CommandLine, SpecialFilesAreRefusedWithoutHanging) {
     o = RunVelmora("--headless --frames 5 --data " + std::string(VELMORA_DATA_DIR) + " --input " + folder.Path());
     EXPECT_EQ(o.status, 2) << o.output;
     EXPECT_NE(o.output.find("is a folder"), std::string::npos) << o.output;
+}
+
+// A trace or a recording that cannot be written whole is an error, not a
+// silent success.
+TEST(CommandLine, WriteErrorsEndWithStatusOne) {
+    for (const char* option : {"--trace", "--record"}) {
+        const ProgramRun o = RunVelmora("--headless --frames 50 --data " + std::string(VELMORA_DATA_DIR) + " " +
+                                        option + " /dev/full");
+        EXPECT_EQ(o.status, 1) << option << "\n" << o.output;
+        EXPECT_NE(o.output.find("cannot write /dev/full"), std::string::npos) << option << "\n" << o.output;
+    }
+}
+
+// A headless run ended by SIGTERM or SIGINT ends as a closed window does:
+// status 0 and a recording of whole lines that plays back.
+TEST(CommandLine, ASignalEndsAHeadlessRunCleanly) {
+    fixture::TempFolder folder;
+    for (const char* signal : {"TERM", "INT"}) {
+        const std::string replay = folder.Path() + "/rec_" + signal + ".replay";
+        const std::string cmd = "(" + std::string(VELMORA_BIN) + " --headless --data " + VELMORA_DATA_DIR +
+                                " --record " + replay + " & p=$!; sleep 0.5; kill -" + signal +
+                                " $p; wait $p)";
+        const int raw = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << signal;
+        const ProgramRun back = RunVelmora("--headless --frames 10 --data " + std::string(VELMORA_DATA_DIR) +
+                                           " --input " + replay);
+        EXPECT_EQ(back.status, 0) << signal << "\n" << back.output;
+    }
 }
 
 TEST(CommandLine, BadReplayLineIsRefusedWithStatusTwo) {

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 
 #include "engine/file_cache.h"
@@ -184,6 +186,11 @@ ReplayRecorder::ReplayRecorder(const std::string& path) : out_(path), path_(path
 
 ReplayRecorder::~ReplayRecorder() { out_.flush(); }
 
+void ReplayRecorder::Finish() {
+    out_.flush();
+    if (!out_) throw Error("cannot write " + path_ + ": " + std::strerror(errno));
+}
+
 void ReplayRecorder::Record(int64_t frame, const InputFrame& input, float dt) {
     if (dt != lastDt_) {
         out_ << frame << " dt " << FormatFloat(dt) << '\n';
@@ -195,6 +202,7 @@ void ReplayRecorder::Record(int64_t frame, const InputFrame& input, float dt) {
     }
     if (input.mouseDx != 0) out_ << frame << " mouse " << input.mouseDx << '\n';
     last_ = input;
+    if (!out_) throw Error("cannot write " + path_ + ": " + std::strerror(errno));
 }
 
 }  // namespace engine

@@ -52,7 +52,10 @@ class ReplayRecorder {
 public:
     explicit ReplayRecorder(const std::string& path);
     ~ReplayRecorder();
+    // Throws engine::Error naming the file when it cannot be written.
     void Record(int64_t frame, const InputFrame& input, float dt);
+    // Flushes the file; throws engine::Error when it cannot be written whole.
+    void Finish();
 
 private:
     std::ofstream out_;
