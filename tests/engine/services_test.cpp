@@ -1,6 +1,8 @@
 // The engine services against a small data folder the tests write themselves.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/headless/headless.h"
 #include "engine/headless/null_backends.h"
 #include "engine/services.h"
@@ -97,6 +99,20 @@ TEST_F(EngineServices, GamePathsResolveInsideTheDataFolder) {
         EXPECT_THROW(folder.Resolve(climbing), Error) << climbing;
     EXPECT_EQ(folder.TryResolve("\\media\\nothing.bmp"), "");
     EXPECT_EQ(folder.TryResolve("\\media"), "") << "a folder is not a file";
+}
+
+// Links inside the data folder are followed wherever they point: a player's
+// own data folder made of links to other copies is a real use. Only a path
+// the game spells with ".." above the folder is refused.
+TEST_F(EngineServices, LinksInsideTheDataFolderAreFollowed) {
+    fixture::TempFolder elsewhere;
+    elsewhere.Write("far/fx.wav", fixture::TinyWav(22050, 10));
+    std::filesystem::create_symlink(elsewhere.Path() + "/far", data.Path() + "/linked");
+    engine::DataFolder folder(data.Path());
+    EXPECT_EQ(folder.Resolve("\\LINKED\\fx.wav"), data.Path() + "/linked/fx.wav");
+    Services s(data.Path());
+    s.Sound.LoadSound("fx", "\\linked\\fx.wav");
+    EXPECT_EQ(s.Sound.GetSoundCount(), 1);
 }
 
 TEST_F(EngineServices, SoundSlotsStayStableAndFullRemovalEmptiesTheList) {
