@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the file readers (clang, ASan + UBSan) in their
-# own build folder and runs each for a given time.
-#   scripts/fuzz.sh [SECONDS] [READER...]    SECONDS per reader (default 60);
-#                                            READER: bmp wav 3ds md2 (default all)
+# Builds the libFuzzer targets (clang, ASan + UBSan) in their own build folder
+# and runs each for a given time: the four file readers, the replay parser, the
+# first line of setup.txt and the data folder's path resolution.
+#   scripts/fuzz.sh [SECONDS] [TARGET...]    SECONDS per target (default 60);
+#                                            TARGET: bmp wav 3ds md2 replay setup path
+#                                            (default all)
 # The build folder is $VELMORA_FUZZ_BUILD (default build-fuzz/ in the checkout).
 # Inputs that crash are written to <build>/fuzz/artifacts/<reader>/; the exit
 # status is 1 when any reader crashed.
@@ -15,9 +17,11 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
 fi
 shift || true
 readers=("$@")
-[ ${#readers[@]} -eq 0 ] && readers=(bmp wav 3ds md2)
+[ ${#readers[@]} -eq 0 ] && readers=(bmp wav 3ds md2 replay setup path)
 for r in "${readers[@]}"; do
-  case "$r" in bmp|wav|3ds|md2) ;; *) echo "fuzz.sh: unknown reader '$r' (bmp, wav, 3ds, md2)" >&2; exit 2 ;; esac
+  case "$r" in bmp|wav|3ds|md2|replay|setup|path) ;;
+    *) echo "fuzz.sh: unknown target '$r' (bmp, wav, 3ds, md2, replay, setup, path)" >&2; exit 2 ;;
+  esac
 done
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -38,7 +42,7 @@ for r in "${readers[@]}"; do
   mkdir -p "$corpus" "$artifacts"
   cp -n "$root/fuzz/corpus/$r/"* "$corpus/" 2>/dev/null || true
   log="$build/fuzz/$r.log"
-  echo "== fuzzing the $r reader for $seconds s (log: $log)"
+  echo "== fuzzing $r for $seconds s (log: $log)"
   start=$(date +%s)
   set +e
   "$build/fuzz/fuzz_$r" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
@@ -47,8 +51,9 @@ for r in "${readers[@]}"; do
   set -e
   ran=$(( $(date +%s) - start ))
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || echo "?")
   if [ $rc -eq 0 ]; then
-    summary+=("$r: ran ${ran} s, $runs inputs, corpus $(ls "$corpus" | wc -l) files, nothing found")
+    summary+=("$r: ran ${ran} s, $runs inputs, coverage $cov edges, corpus $(ls "$corpus" | wc -l) files, nothing found")
   else
     status=1
     summary+=("$r: ran ${ran} s, FOUND A PROBLEM (exit $rc), see $log and $artifacts/")

@@ -4,22 +4,23 @@ namespace engine {
 
 std::string Quoted(std::string_view text, size_t max) {
     static const char kHex[] = "0123456789abcdef";
-    std::string out = "\"";
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (i == max) {
-            out += "\xE2\x80\xA6";  // …
+    std::string body;
+    for (const char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        const bool plain = c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+        if (body.size() + (plain ? 1 : 4) > max) {
+            body += "\xE2\x80\xA6";  // …
             break;
         }
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') {
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
+        if (plain) {
+            body += static_cast<char>(c);
         } else {
-            out += static_cast<char>(c);
+            body += "\\x";
+            body += kHex[c >> 4];
+            body += kHex[c & 15];
         }
     }
-    return out + "\"";
+    return "\"" + body + "\"";
 }
 
 }  // namespace engine

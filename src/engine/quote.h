@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// "text" in double quotes, cut after `max` characters with "…".
+// "text" in double quotes, its escaped form cut at `max` characters with "…".
 std::string Quoted(std::string_view text, size_t max = 60);
 
 }  // namespace engine
