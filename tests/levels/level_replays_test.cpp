@@ -26,6 +26,8 @@ struct LevelReplay {
 const LevelReplay kReplays[] = {
     {"level1.replay", 1, "1", 1600, 1},
     {"level1_dt05.replay", 1, "0.5", 2600, 1},
+    {"level2.replay", 2, "1", 2400, 6},
+    {"level2_dt05.replay", 2, "0.5", 3400, 6},
 };
 
 struct Outcome {

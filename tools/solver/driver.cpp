@@ -57,6 +57,22 @@ float Driver::Face(const GameState& g, float x, float z, Keys& k) const {
     return err;
 }
 
+// Turns towards where enemy `slot` will be when a shot fired now arrives, and
+// fires once the heading is within the target's width.
+void Driver::Aim(const GameState& g, const Step& s, Keys& k) const {
+    const Enemy& e = EnemyOf(g, s.enemy, s.slot);
+    const Seen& seen = seen_[static_cast<size_t>(s.enemy)][static_cast<size_t>(s.slot)];
+    float px = e.X, pz = e.Z;
+    for (int it = 0; it < 3; ++it) {
+        const float t = std::hypot(px - g.AlienX, pz - g.AlienZ) / kShotSpeed;
+        px = e.X + seen.vx * t;
+        pz = e.Z + seen.vz * t;
+    }
+    const float err = Face(g, px, pz, k);
+    const float tolerance = std::atan2(9.0f, std::hypot(px - g.AlienX, pz - g.AlienZ));
+    if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
+}
+
 void Driver::Track(const GameState& g) {
     const float dt = g.Tools.TimeScale(1);
     auto track = [dt](Seen& s, const Enemy& e) {
@@ -153,6 +169,30 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             const ObjRec& a = g.ObjA[static_cast<size_t>(s.slot)];
             const bool inside = a.Z >= s.z && a.Z <= s.y;
             return inside && (s.x == 0 || (s.x > 0) == a.ZUp);
+        }
+        case Kind::LeapAhead: {
+            if (InAir(g)) {
+                airborne_ = true;
+                k[engine::key::Up] = true;  // no steering in the air: the take-off heading holds
+                return false;
+            }
+            if (airborne_) {
+                airborne_ = false;
+                return true;
+            }
+            // Take off only in a frame that needs no turn, so the heading is within
+            // the dead band of the target's direction at every frame time.
+            Face(g, s.x, s.z, k);
+            if (!k[engine::key::Left] && !k[engine::key::Right]) {
+                k[engine::key::Up] = true;
+                k[engine::key::Space] = true;
+            }
+            return false;
+        }
+        case Kind::ShootDown: {
+            if (!(EnemyOf(g, s.enemy, s.slot).Zivot > 0)) return true;
+            Aim(g, s, k);
+            return false;
         }
     }
     return false;

@@ -27,6 +27,10 @@ enum class Kind {
     Leap,         // walk towards (x, z), take off `reach` short of it, land within 12 of it
     Until,        // stand still until `until` holds (a platform's place, a geyser's phase)
     WalkUntil,    // walk towards (x, z) until `until` holds
+    ShootDown,    // turn to and shoot enemy `slot` of `enemy` until its life is gone (for the
+                  // kinds that never stop being Active: cuciaks and golems)
+    LeapAhead,    // turn on the spot to face (x, z), jump from where the alien stands and
+                  // keep the heading through the air; done on landing
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };
@@ -64,6 +68,7 @@ public:
 
 private:
     float Face(const GameState& g, float x, float z, Keys& k) const;
+    void Aim(const GameState& g, const Step& s, Keys& k) const;
     bool DoStep(const GameState& g, const Step& s, Keys& k);
     void Track(const GameState& g);
 
@@ -77,6 +82,7 @@ private:
     int16_t startLevel_ = -1;
     int shots_ = 0;
     float lastCooldown_ = 0;
+    bool airborne_ = false;  // LeapAhead: the jump has left the ground
     // Enemy positions of the last frame, for leading the shots.
     struct Seen {
         float X = 0, Z = 0, vx = 0, vz = 0;

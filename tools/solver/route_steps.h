@@ -34,6 +34,15 @@ inline Step Until(Condition until, const char* note) {
 inline Step WalkUntil(float x, float z, Condition until, const char* note) {
     return {Kind::WalkUntil, x, z, 0, EnemyKind::BotA, 0, note, std::move(until)};
 }
+// Shoot until the enemy's life is gone; a cuciak or golem stays Active when dead,
+// so Shoot would wait on it for ever.
+inline Step ShootDown(EnemyKind kind, int slot, const char* note) {
+    return {Kind::ShootDown, 0, 0, 0, kind, slot, note, {}};
+}
+// A jump from where the alien stands towards (x, z), over a plate or a gap.
+inline Step LeapAhead(float x, float z, const char* note) {
+    return {Kind::LeapAhead, x, z, 0, EnemyKind::BotA, 0, note, {}};
+}
 inline Step Exit(float x, float z, const char* note) { return {Kind::Exit, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 
 }  // namespace solver
