@@ -2,7 +2,8 @@
 # Writes the trace of every committed replay into OUTDIR, one file per replay,
 # so two builds can be compared byte for byte (diff -r OUT1 OUT2).
 #   tools/replays/traces.sh BUILD_DIR OUTDIR
-# Each replay's options are listed once below; a new committed replay gets a line.
+# Each replay's options are listed once below; a new committed replay of the
+# front end gets a line, the level replays are found by their names.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$1"
@@ -16,8 +17,16 @@ run() {  # name, options
     --trace "$out/$name.jsonl" "$@" >/dev/null 2>&1 || true
 }
 
-run level1 --level 1 --frames 1600
-run level1_dt05 --level 1 --dt 0.5 --frames 2600
+# The level replays end with "# arrival at frame N"; each trace runs 100 frames past it.
+for f in "$root"/tests/replays/level[0-9]*.replay; do
+  name=$(basename "$f" .replay)
+  level=${name#level}
+  level=${level%%_*}
+  dt=1
+  [[ "$name" == *_dt05 ]] && dt=0.5
+  arrival=$(sed -n 's/^# arrival at frame \([0-9]*\).*/\1/p' "$f" | tail -1)
+  run "$name" --level "$level" --dt "$dt" --frames $(( ${arrival:-20000} + 100 ))
+done
 run spine_quit_to_intro --frames 150
 run spine_code_level3 --frames 80
 run spine_flight_won --level 9 --frames 1300
