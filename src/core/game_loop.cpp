@@ -3,6 +3,8 @@
 // here in one fixed order; they talk to each other only through the game state.
 #include "core/game_loop.h"
 
+#include "world/static_index.h"
+
 #include <cmath>
 
 #include "core/hud.h"
@@ -127,6 +129,7 @@ void OuterPass(GameState& g) {
     INTlevel(g);
     GetFrekv(g);
     SetLastIndices(g);
+    BuildStaticIndex(g);   // the level's tiles and boxes stay put from here on
     CacheLevelHandles(g);  // the hot loop looks its names up once per level
     CamPos(g);
     g.CamSmooth = g.CamGoal;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/static_grid.h"
 #include "engine/services.h"
 
 using engine::Color;
@@ -239,6 +240,9 @@ struct GameState {
     // levelinfo, play or space. Each blocking loop sets it before ShowFrame.
     const char* Screen = "loading";
     LevelHandles Handles;
+    // Grids over the tiles, small tiles and boxes, built once per level
+    // (BuildStaticIndex), so point tests look at a neighbourhood only.
+    StaticGrid GridS, GridW, GridBox;
     // Numbers that keep the names of signs and volcano fires distinct.
     int SceneryNames = 0;
     // The game's random source (a 24-bit linear congruence, see Rnd): fixed at

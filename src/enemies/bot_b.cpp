@@ -7,6 +7,7 @@
 
 #include "enemies/enemy_common.h"
 #include "enemies/walkers.h"
+#include "world/static_index.h"
 
 using enemy::BotReach;
 using enemy::StepForward;
@@ -21,12 +22,11 @@ Vec3 Ahead(const Enemy& b, float dist, float heading) {
 
 // note: only floor tiles (ObjS) count, and only at exactly the probe's height.
 bool BotBGround(const GameState& g, Vec3 p) {
-    for (int k = 0, last = LoopEnd(g.ObjS, g.LastS, "ObjS"); k <= last; ++k) {
-        const ObjRec& t = g.ObjS[k];
-        if (t.X - 26 < p.x && p.x < t.X + 26 && t.Z - 26 < p.z && p.z < t.Z + 26 && p.y == t.Y)
-            return true;
-    }
-    return false;
+    bool ground = false;
+    ForEachNear(g.ObjS, g.LastS, g.GridS, "ObjS", 26, p.x, p.z, [&](const ObjRec& t) {
+        if (t.X - 26 < p.x && p.x < t.X + 26 && t.Z - 26 < p.z && p.z < t.Z + 26 && p.y == t.Y) ground = true;
+    });
+    return ground;
 }
 
 void BotBStartDeath(GameState& g, int i) {

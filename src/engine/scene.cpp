@@ -49,6 +49,9 @@ Vec3 operator*(const Mat3& a, const Vec3& v) {
 }
 
 Mat3 RotationXYZ(const Vec3& degrees) {
+    // A turn about Y alone (every shot, every frame) skips the two identity
+    // factors; multiplying by them would give the very same numbers.
+    if (degrees.x == 0 && degrees.z == 0) return RotationY(degrees.y);
     return RotationY(degrees.y) * RotationX(degrees.x) * RotationZ(degrees.z);
 }
 

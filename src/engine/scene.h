@@ -48,6 +48,10 @@ struct MeshInstance {
     std::shared_ptr<const MeshData> data;
     Vec3 position;
     Mat3 orientation;
+    // The angles of the last SetRotation while the orientation is still theirs
+    // (a RotateX/Y/Z since clears it): the same angles again need no new matrix.
+    Vec3 rotationSet;
+    bool rotationCurrent = false;
     Vec3 scale{1, 1, 1};
     int material = -1;  // index into Scene::materials, -1: plain white
     int texture = -1;   // stage 0 texture, -1: none

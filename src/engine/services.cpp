@@ -195,20 +195,29 @@ void MeshBuilderService::SelectMesh(int handle) {
 int MeshBuilderService::Find(std::string_view name) const { return ctx_->scene.meshNames.Find(name); }
 void MeshBuilderService::SetPosition(Vec3 p) { CurrentMesh(*ctx_).position = p; }
 Vec3 MeshBuilderService::GetPosition() const { return CurrentMesh(*ctx_).position; }
-void MeshBuilderService::SetRotation(Vec3 d) { CurrentMesh(*ctx_).orientation = RotationXYZ(d); }
+void MeshBuilderService::SetRotation(Vec3 d) {
+    MeshInstance& m = CurrentMesh(*ctx_);
+    if (m.rotationCurrent && m.rotationSet.x == d.x && m.rotationSet.y == d.y && m.rotationSet.z == d.z) return;
+    m.orientation = RotationXYZ(d);
+    m.rotationSet = d;
+    m.rotationCurrent = true;
+}
 
 void MeshBuilderService::RotateX(float d, int mode) {
     MeshInstance& m = CurrentMesh(*ctx_);
+    m.rotationCurrent = false;
     m.orientation = Turn(m.orientation, RotationX(d), mode);
 }
 
 void MeshBuilderService::RotateY(float d, int mode) {
     MeshInstance& m = CurrentMesh(*ctx_);
+    m.rotationCurrent = false;
     m.orientation = Turn(m.orientation, RotationY(d), mode);
 }
 
 void MeshBuilderService::RotateZ(float d, int mode) {
     MeshInstance& m = CurrentMesh(*ctx_);
+    m.rotationCurrent = false;
     m.orientation = Turn(m.orientation, RotationZ(d), mode);
 }
 

@@ -6,6 +6,8 @@
 //   133-140 landing, 140-151 hit, 150-190 death.
 #include "player/alien_anim.h"
 
+#include "world/static_index.h"
+
 #include "content/alien_frames.h"
 #include "content/asset_files.h"
 #include "core/angles.h"
@@ -141,8 +143,16 @@ void Tien(GameState& g) {
     // the higher index wins.
     bool found = false;
     float y = 0;
-    LastMatch(g.ObjS, g.LastS, "ObjS", 40, g.AlienX, g.AlienZ, found, y);
-    LastMatch(g.ObjW, g.LastW, "ObjW", 20, g.AlienX, g.AlienZ, found, y);
+    auto match = [&](float h) {
+        return [&, h](const ObjRec& o) {
+            if (g.AlienX > o.X - h && g.AlienX < o.X + h && g.AlienZ > o.Z - h && g.AlienZ < o.Z + h) {
+                found = true;
+                y = o.Y;
+            }
+        };
+    };
+    ForEachNear(g.ObjS, g.LastS, g.GridS, "ObjS", 40, g.AlienX, g.AlienZ, match(40));
+    ForEachNear(g.ObjW, g.LastW, g.GridW, "ObjW", 20, g.AlienX, g.AlienZ, match(20));
     LastMatch(g.ObjF, g.LastF, "ObjF", 40, g.AlienX, g.AlienZ, found, y);
     LastMatch(g.ObjA, g.LastA, "ObjA", 40, g.AlienX, g.AlienZ, found, y);
     g.ShadowY = found ? y : kShadowAwayY;

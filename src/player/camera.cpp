@@ -3,6 +3,8 @@
 // towards the goal and notices a fall below the world.
 #include "player/camera.h"
 
+#include "world/static_index.h"
+
 #include <cmath>
 
 #include "core/checked_index.h"
@@ -22,16 +24,14 @@ void CamPos(GameState& g) {
 
 bool CamBlocked(const GameState& g, Vec3 P) {
     bool blocked = false;
-    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS, "ObjS"); i <= last; ++i) {
-        const ObjRec& o = g.ObjS[i];
+    ForEachNear(g.ObjS, g.LastS, g.GridS, "ObjS", 42, P.x, P.z, [&](const ObjRec& o) {
         if (std::fabs(P.x - o.X) < 42 && std::fabs(P.z - o.Z) < 42 && o.Y - 25 < P.y && P.y < o.Y)
             blocked = true;
-    }
-    for (int i = 0, last = LoopEnd(g.ObjBox, g.LastBox, "ObjBox"); i <= last; ++i) {
-        const ObjRec& o = g.ObjBox[i];
+    });
+    ForEachNear(g.ObjBox, g.LastBox, g.GridBox, "ObjBox", 35, P.x, P.z, [&](const ObjRec& o) {
         if (std::fabs(P.x - o.X) < 35 && std::fabs(P.z - o.Z) < 35 && o.Y < P.y && P.y < o.Y + 45)
             blocked = true;
-    }
+    });
     return blocked;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/checked_index.h"
+#include "world/static_index.h"
 
 namespace {
 
@@ -55,14 +56,12 @@ bool HitKind(std::array<Enemy, N>& kind, float last, const char* what, const Str
 
 bool StrelaHitWorld(const GameState& g, const StrelaRec& shot) {
     bool hit = false;
-    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS, "ObjS"); i <= last; ++i) {
-        const ObjRec& o = g.ObjS[i];
+    ForEachNear(g.ObjS, g.LastS, g.GridS, "ObjS", 32, shot.X, shot.Z, [&](const ObjRec& o) {
         if (Inside(shot, o.X, o.Z, 32) && o.Y - 30 < shot.Y && shot.Y < o.Y + 10) hit = true;
-    }
-    for (int i = 0, last = LoopEnd(g.ObjBox, g.LastBox, "ObjBox"); i <= last; ++i) {
-        const ObjRec& o = g.ObjBox[i];
+    });
+    ForEachNear(g.ObjBox, g.LastBox, g.GridBox, "ObjBox", 32, shot.X, shot.Z, [&](const ObjRec& o) {
         if (Inside(shot, o.X, o.Z, 32) && o.Y - 3 < shot.Y && shot.Y < o.Y + 50) hit = true;
-    }
+    });
     return hit;
 }
 

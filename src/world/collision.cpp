@@ -7,6 +7,7 @@
 
 #include "core/angles.h"
 #include "core/checked_index.h"
+#include "world/static_index.h"
 
 namespace {
 
@@ -27,18 +28,15 @@ bool ColiseH(const GameState& g) {
     bool blocked = false;
     // A tile top at most one step above the feet is walked onto; one 80 or more
     // above them is walked under.
-    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS, "ObjS"); i <= last; ++i) {
-        const ObjRec& o = g.ObjS[i];
+    ForEachNear(g.ObjS, g.LastS, g.GridS, "ObjS", 42, px, pz, [&](const ObjRec& o) {
         if (Within(o, 42, px, pz) && y > o.Y - 80 && y < o.Y - step) blocked = true;
-    }
-    for (int i = 0, last = LoopEnd(g.ObjW, g.LastW, "ObjW"); i <= last; ++i) {
-        const ObjRec& o = g.ObjW[i];
+    });
+    ForEachNear(g.ObjW, g.LastW, g.GridW, "ObjW", 20, px, pz, [&](const ObjRec& o) {
         if (Within(o, 20, px, pz) && y > o.Y - 80 && y < o.Y - step) blocked = true;
-    }
-    for (int i = 0, last = LoopEnd(g.ObjBox, g.LastBox, "ObjBox"); i <= last; ++i) {
-        const ObjRec& o = g.ObjBox[i];
+    });
+    ForEachNear(g.ObjBox, g.LastBox, g.GridBox, "ObjBox", 35, px, pz, [&](const ObjRec& o) {
         if (Within(o, 35, px, pz) && y > o.Y - 45 && y < o.Y + 45) blocked = true;
-    }
+    });
     return blocked;
 }
 
@@ -48,22 +46,21 @@ bool ColiseP(GameState& g) {
     const float probe = g.AlienY - g.Tools.TimeScale(4.1f * g.SpeedFactor);
     const bool landing = g.JumpDown || g.Falling;
     bool standing = false;
-    for (int i = 0, last = LoopEnd(g.ObjS, g.LastS, "ObjS"); i <= last; ++i) {
-        const ObjRec& o = g.ObjS[i];
-        if (Within(o, 40, g.AlienX, g.AlienZ) && o.Y - 23 < g.AlienY && probe < o.Y) {
+    const float x = g.AlienX, z = g.AlienZ;
+    ForEachNear(g.ObjS, g.LastS, g.GridS, "ObjS", 40, x, z, [&](const ObjRec& o) {
+        if (Within(o, 40, x, z) && o.Y - 23 < g.AlienY && probe < o.Y) {
             standing = true;
             if (landing) g.AlienY = o.Y;
         }
-    }
+    });
     // note: small tiles and turning platforms leave feet that are already within
     // 2 below their top where they are; tiles always lift.
-    for (int i = 0, last = LoopEnd(g.ObjW, g.LastW, "ObjW"); i <= last; ++i) {
-        const ObjRec& o = g.ObjW[i];
-        if (Within(o, 20, g.AlienX, g.AlienZ) && o.Y - 23 < g.AlienY && probe < o.Y) {
+    ForEachNear(g.ObjW, g.LastW, g.GridW, "ObjW", 20, x, z, [&](const ObjRec& o) {
+        if (Within(o, 20, x, z) && o.Y - 23 < g.AlienY && probe < o.Y) {
             standing = true;
             if (o.Y - 2 > g.AlienY && landing) g.AlienY = o.Y;
         }
-    }
+    });
     for (int i = 0, last = LoopEnd(g.ObjF, g.LastF, "ObjF"); i <= last; ++i) {
         const ObjRec& o = g.ObjF[i];
         if (Within(o, 40, g.AlienX, g.AlienZ) && o.Y - 23 < g.AlienY && probe < o.Y) {

@@ -13,6 +13,7 @@
 #include "weapons/shots.h"
 #include "world/assets.h"
 #include "world/handles.h"
+#include "world/static_index.h"
 
 // The values a level starts with, frames of 1 time unit and normal speed.
 inline void StartPlay(GameState& g) {
@@ -103,5 +104,6 @@ inline void LoadLevelAssets(GameState& g) {
 inline void FinishLevel(GameState& g) {
     GetFrekv(g);
     SetLastIndices(g);
+    BuildStaticIndex(g);
     CacheLevelHandles(g);
 }
