@@ -119,7 +119,7 @@ constexpr TileRow kTiles[] = {
     {1900, -55, -450, "Pstred", "level8", "white"},
     {1950, -55, -450, "Pstred", "level8", "white"},
     {1950, -55, -550, "Pstred", "level8", "white"},
-    {2000, -55, -450, "Pstred", "level4", "white"},
+    {2000, -55, -425, "Pstred", "level4", "white"},
     // The exit's tile.
     {2475, -55, -425, "Pstred", "level2", "white"},
 };
@@ -140,9 +140,9 @@ constexpr TileRow kSmallTiles[] = {
 constexpr TileRow kTurning[] = {
     {1300, 25, -350, "Pstred", "level8", "white"},
     {1555, 0, -400, "Pstred", "level8", "white"},
-    {2100, -55, -450, "Pstred", "level8", "white"},
-    {2225, -55, -425, "Pstred", "level8", "white"},
-    {2350, -55, -425, "Pstred", "level8", "white"},
+    {2130, -55, -425, "Pstred", "level8", "white"},
+    {2265, -55, -425, "Pstred", "level8", "white"},
+    {2395, -55, -425, "Pstred", "level8", "white"},
 };
 
 // Lava plates, each on an ordinary tile of its own height: the yard's corner,

@@ -26,6 +26,8 @@ struct LevelReplay {
 const LevelReplay kReplays[] = {
     {"level1.replay", 1, "1", 1600, 1},
     {"level1_dt05.replay", 1, "0.5", 2600, 1},
+    {"level8.replay", 8, "1", 4000, 8},
+    {"level8_dt05.replay", 8, "0.5", 5600, 8},
 };
 
 struct Outcome {

@@ -27,6 +27,13 @@ enum class Kind {
     Leap,         // walk towards (x, z), take off `reach` short of it, land within 12 of it
     Until,        // stand still until `until` holds (a platform's place, a geyser's phase)
     WalkUntil,    // walk towards (x, z) until `until` holds
+    ShootDown,    // turn to and shoot enemy `slot` of `enemy` until its life is gone
+                  // (for the kinds whose Active flag means something else: a cuciak
+                  // stays Active when dead, a golem is not Active while it attacks)
+    LeapOver,     // walk towards (x, z), take off `reach` short of it; done at the
+                  // landing, wherever that is (no second jump for a short landing)
+    Cross,        // walk to (x, z) as Goto does, also over turning platforms, which
+                  // turn the alien right as fast as the keys can turn it left
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };
@@ -65,6 +72,9 @@ public:
 private:
     float Face(const GameState& g, float x, float z, Keys& k) const;
     bool DoStep(const GameState& g, const Step& s, Keys& k);
+    float TurnerBand(const GameState& g) const;
+    float FaceOnTurner(const GameState& g, float x, float z, Keys& k) const;
+    void AimAndFire(const GameState& g, const Step& s, Keys& k) const;
     void Track(const GameState& g);
 
     std::vector<Step> route_;
@@ -76,6 +86,7 @@ private:
     float infoTime_ = 0;
     int16_t startLevel_ = -1;
     int shots_ = 0;
+    bool leapt_ = false;  // LeapOver: the alien has left the ground
     float lastCooldown_ = 0;
     // Enemy positions of the last frame, for leading the shots.
     struct Seen {

@@ -18,6 +18,19 @@ inline Step Leap(float x, float z, float reach, const char* note) {
     s.reach = reach;
     return s;
 }
+// Shoots until the enemy's life is gone (a cuciak or a golem: see Kind::ShootDown).
+inline Step ShootDown(EnemyKind kind, int slot, const char* note) {
+    return {Kind::ShootDown, 0, 0, 0, kind, slot, note, {}};
+}
+// A jump across a gap that ends at the landing, wherever it is: take off
+// `reach` short of (x, z).
+inline Step LeapOver(float x, float z, float reach, const char* note) {
+    Step s{Kind::LeapOver, x, z, 0, EnemyKind::BotA, 0, note, {}};
+    s.reach = reach;
+    return s;
+}
+// Walk to (x, z), over turning platforms too.
+inline Step Cross(float x, float z, const char* note) { return {Kind::Cross, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 inline Step Turn(float x, float z, const char* note) { return {Kind::Turn, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 inline Step WaitGeyser(int slot, const char* note) {
     return {Kind::WaitGeyser, 0, 0, 0, EnemyKind::BotA, slot, note, {}};
