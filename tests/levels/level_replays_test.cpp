@@ -26,7 +26,7 @@ struct LevelReplay {
 const LevelReplay kReplays[] = {
     {"level1.replay", 1, "1", 1600, 1},
     {"level1_dt05.replay", 1, "0.5", 2600, 1},
-    {"level8.replay", 8, "1", 4000, 8},
+    {"level8.replay", 8, "1", 3200, 8},
     {"level8_dt05.replay", 8, "0.5", 5600, 8},
 };
 

@@ -198,7 +198,17 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             return false;
         }
         case Kind::ShootDown: {
-            if (!(EnemyOf(g, s.enemy, s.slot).Zivot > 0)) return true;
+            const Enemy& e = EnemyOf(g, s.enemy, s.slot);
+            if (!(e.Zivot > 0)) return true;
+            // In an area hardly wider than its body an enemy walks in circles, and
+            // leading it along its path misses: aim at the area's middle.
+            if (e.X2 > e.X1 && e.X2 - e.X1 <= 60 && e.Z2 - e.Z1 <= 60) {
+                const float cx = (e.X1 + e.X2) / 2, cz = (e.Z1 + e.Z2) / 2;
+                const float err = Face(g, cx, cz, k);
+                const float tolerance = std::atan2(22.0f, std::hypot(cx - g.AlienX, cz - g.AlienZ));
+                if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
+                return false;
+            }
             AimAndFire(g, s, k);
             return false;
         }
@@ -228,6 +238,8 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             return false;
         }
         case Kind::Cross: {
+            // The exit diamond may stand where Cross walks: its level's end ends the step.
+            if (g.LevelNo != startLevel_) return true;
             if (dist < 0.6f * walk + 1.5f && !InAir(g)) return true;
             if (!InAir(g) && OnTurningPlatform(g)) {
                 const float err = FaceOnTurner(g, s.x, s.z, k);

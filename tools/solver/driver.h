@@ -33,7 +33,8 @@ enum class Kind {
     LeapOver,     // walk towards (x, z), take off `reach` short of it; done at the
                   // landing, wherever that is (no second jump for a short landing)
     Cross,        // walk to (x, z) as Goto does, also over turning platforms, which
-                  // turn the alien right as fast as the keys can turn it left
+                  // turn the alien right as fast as the keys can turn it left; done
+                  // too when the level ends on the way (an exit diamond at (x, z))
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };

@@ -84,7 +84,7 @@ std::vector<Step> Level8Route() {
         LeapOver(2125, -425, 110, "onto the first turning platform"),
         LeapOver(2255, -425, 100, "onto the second"),
         LeapOver(2385, -425, 100, "onto the third"),
-        Cross(2415, -425, "across the last turning platform"),
+        Cross(2450, -425, "across the last turning platform to the exit diamond"),
         Exit(2450, -425, "to the exit diamond"),
     };
 }
