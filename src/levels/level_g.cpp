@@ -12,7 +12,14 @@
 //
 // Jumps up rise by 25 only; everything else is a walk, a drop or a leap across
 // a gap at one height. Neighbouring floors never differ by less than 10, so no
-// step is walkable at one frame rate and a wall at another.
+// step is walkable at one frame rate and a wall at another. Every enemy that
+// patrols near the route can be shot from a place it cannot reach: the golems'
+// dust does not rise to a floor 25 below theirs and reaches 120 at most, the
+// cuciaks keep to their dens, the bots to floor of their own height.
+//
+// note: the pit floor lies below the world's bottom on purpose: it is seen from
+// the bridge, and an alien that falls onto it is lost as in any other pit (the
+// exit prompt comes up and the alien sinks on through it).
 #include "levels/level_rows.h"
 #include "levels/levels.h"
 
@@ -20,8 +27,8 @@ namespace {
 
 // The 75 tiles, in placement order (S0 is the start tile).
 constexpr TileRow kTiles[] = {
-    // The start yard, Y 0, two tiles wide; Bot B1 walks it. The lava plate in its
-    // north-west corner leaves the east column as the way on.
+    // The start yard, Y 0, two tiles wide; Bot B1 walks it. The lava plate on its
+    // west column leaves the east column as the way on.
     {0, 0, 0, "Pstred", "level9", "white"},
     {50, 0, 0, "Pstred", "level9", "white"},
     {0, 0, 50, "Pstred", "level9", "white"},
@@ -49,7 +56,8 @@ constexpr TileRow kTiles[] = {
     {125, 50, 425, "Pstred", "level8", "white"},
     {175, 50, 425, "Pstred", "level8", "white"},
     // The north row, Y 50, east to the first cuciak; its near end lies in the
-    // golem's reach, and the lava plate on it must be jumped.
+    // golem's reach, the lava plate on it must be jumped, and so must the gap
+    // where the cuciak wakes.
     {110, 50, 550, "Pstred", "level7", "white"},
     {160, 50, 550, "Pstred", "level7", "white"},
     {210, 50, 550, "Pstred", "level7", "white"},
@@ -65,8 +73,9 @@ constexpr TileRow kTiles[] = {
     // Up 25 to the sliding platform's west stop.
     {625, 75, 600, "Pstred", "level9", "white"},
     {675, 75, 600, "Pstred", "level9", "white"},
-    // The platform's east stop, then down by drops to the balcony over the Bot B
-    // plaza and the step between them (13 above the plaza, so the bots keep off).
+    // The platform's east stop, then a drop of 75 to the balcony over the Bot B
+    // plaza, out of the bots' reach, and the step down to the plaza (13 above it,
+    // so the bots keep off it).
     {975, 75, 600, "Pstred", "level9", "white"},
     {900, 0, 500, "Pstred", "level4", "white"},
     {950, -12, 450, "Pstred", "level4", "white"},
@@ -90,8 +99,8 @@ constexpr TileRow kTiles[] = {
     {1010, 75, 75, "Pstred", "level9", "white"},
     {1060, 75, 75, "Pstred", "level9", "white"},
     // The east strip, Y 25: dropped onto from the terrace, out of the second
-    // golem's reach at its north end, then gaps to leap beside the golem's ledge
-    // and a turn to the second geyser.
+    // golem's reach at its north end, then four gaps to leap beside the golem's
+    // ledge, and the second geyser in the row it turns into.
     {1150, 25, 75, "Pstred", "level4", "white"},
     {1150, 25, -25, "Pstred", "level4", "white"},
     {1150, 25, -125, "Pstred", "level4", "white"},
@@ -113,14 +122,14 @@ constexpr TileRow kTiles[] = {
     {1825, -40, -450, "Pstred", "level7", "white"},
     {1600, -215, -400, "Pstred", "level7", "white"},
     // The second cuciak's den, Y -55 (it roams x 1875..1975, z -525..-425), its
-    // south corner with the crate stack, and the way east to the leaps.
+    // south corner with the crate tower, and the tile the leaps start from.
     {1900, -55, -500, "Pstred", "level8", "white"},
     {1950, -55, -500, "Pstred", "level8", "white"},
     {1900, -55, -450, "Pstred", "level8", "white"},
     {1950, -55, -450, "Pstred", "level8", "white"},
     {1950, -55, -550, "Pstred", "level8", "white"},
     {2000, -55, -425, "Pstred", "level4", "white"},
-    // The exit's tile.
+    // The exit's tile, edge to edge with the last turning platform.
     {2475, -55, -425, "Pstred", "level2", "white"},
 };
 
