@@ -105,8 +105,8 @@ float Driver::FaceOnTurner(const GameState& g, float x, float z, Keys& k) const 
     return err;
 }
 
-// Turns to where enemy `slot` will be when a shot fired now arrives, and fires
-// once the heading is within the target's half-width.
+// Leads the target: turns to where enemy `slot` will be when a shot fired now
+// arrives, and fires once the heading is within 9 units of that point.
 void Driver::AimAndFire(const GameState& g, const Step& s, Keys& k) const {
     const Enemy& e = EnemyOf(g, s.enemy, s.slot);
     const Seen& seen = seen_[static_cast<size_t>(s.enemy)][static_cast<size_t>(s.slot)];
@@ -151,19 +151,7 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             const Enemy& e = EnemyOf(g, s.enemy, s.slot);
             if (!e.Active) return true;  // fallen and no longer dangerous
             if (!(e.Zivot > 0)) return false;  // dying: wait for the fall to end
-            const Seen& seen = seen_[static_cast<size_t>(s.enemy)][static_cast<size_t>(s.slot)];
-            // Lead the target: where it will be when a shot fired now arrives.
-            float px = e.X, pz = e.Z;
-            for (int it = 0; it < 3; ++it) {
-                const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
-                const float t = d / kShotSpeed;
-                px = e.X + seen.vx * t;
-                pz = e.Z + seen.vz * t;
-            }
-            const float err = Face(g, px, pz, k);
-            const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
-            const float tolerance = std::atan2(9.0f, d);
-            if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
+            AimAndFire(g, s, k);
             return false;
         }
         case Kind::Board: {
