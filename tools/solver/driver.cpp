@@ -68,6 +68,22 @@ float Driver::Face(const GameState& g, float x, float z, Keys& k) const {
     return err;
 }
 
+// Turns towards where enemy `slot` will be when a shot fired now arrives, and
+// fires once the heading is within the target's width.
+void Driver::Aim(const GameState& g, const Step& s, Keys& k) const {
+    const Enemy& e = EnemyOf(g, s.enemy, s.slot);
+    const Seen& seen = seen_[static_cast<size_t>(s.enemy)][static_cast<size_t>(s.slot)];
+    float px = e.X, pz = e.Z;
+    for (int it = 0; it < 3; ++it) {
+        const float t = std::hypot(px - g.AlienX, pz - g.AlienZ) / kShotSpeed;
+        px = e.X + seen.vx * t;
+        pz = e.Z + seen.vz * t;
+    }
+    const float err = Face(g, px, pz, k);
+    const float tolerance = std::atan2(9.0f, std::hypot(px - g.AlienX, pz - g.AlienZ));
+    if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
+}
+
 void Driver::Track(const GameState& g) {
     const float dt = g.Tools.TimeScale(1);
     auto track = [dt](Seen& s, const Enemy& e) {
@@ -105,24 +121,6 @@ float Driver::FaceOnTurner(const GameState& g, float x, float z, Keys& k) const 
     return err;
 }
 
-// Leads the target: turns to where enemy `slot` will be when a shot fired now
-// arrives, and fires once the heading is within 9 units of that point.
-void Driver::AimAndFire(const GameState& g, const Step& s, Keys& k) const {
-    const Enemy& e = EnemyOf(g, s.enemy, s.slot);
-    const Seen& seen = seen_[static_cast<size_t>(s.enemy)][static_cast<size_t>(s.slot)];
-    float px = e.X, pz = e.Z;
-    for (int it = 0; it < 3; ++it) {
-        const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
-        const float t = d / kShotSpeed;
-        px = e.X + seen.vx * t;
-        pz = e.Z + seen.vz * t;
-    }
-    const float err = Face(g, px, pz, k);
-    const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
-    const float tolerance = std::atan2(9.0f, d);
-    if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
-}
-
 bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
     const float walk = g.Tools.TimeScale(2.4f * 2.2f);  // one frame's walk
     const float dx = s.x - g.AlienX, dz = s.z - g.AlienZ;
@@ -151,7 +149,19 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             const Enemy& e = EnemyOf(g, s.enemy, s.slot);
             if (!e.Active) return true;  // fallen and no longer dangerous
             if (!(e.Zivot > 0)) return false;  // dying: wait for the fall to end
-            AimAndFire(g, s, k);
+            const Seen& seen = seen_[static_cast<size_t>(s.enemy)][static_cast<size_t>(s.slot)];
+            // Lead the target: where it will be when a shot fired now arrives.
+            float px = e.X, pz = e.Z;
+            for (int it = 0; it < 3; ++it) {
+                const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
+                const float t = d / kShotSpeed;
+                px = e.X + seen.vx * t;
+                pz = e.Z + seen.vz * t;
+            }
+            const float err = Face(g, px, pz, k);
+            const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
+            const float tolerance = std::atan2(9.0f, d);
+            if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
             return false;
         }
         case Kind::Board: {
@@ -185,37 +195,61 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             if (std::fabs(err) < 0.45f) k[engine::key::Up] = true;
             return false;
         }
-        case Kind::ShootDown: {
-            const Enemy& e = EnemyOf(g, s.enemy, s.slot);
-            if (!(e.Zivot > 0)) return true;
-            // In an area hardly wider than its body an enemy walks in circles, and
-            // leading it along its path misses: aim at the area's middle.
-            if (e.X2 > e.X1 && e.X2 - e.X1 <= 60 && e.Z2 - e.Z1 <= 60) {
-                const float cx = (e.X1 + e.X2) / 2, cz = (e.Z1 + e.Z2) / 2;
-                const float err = Face(g, cx, cz, k);
-                const float tolerance = std::atan2(22.0f, std::hypot(cx - g.AlienX, cz - g.AlienZ));
-                if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
+        case Kind::WaitPlatform: {
+            const ObjRec& a = g.ObjA[static_cast<size_t>(s.slot)];
+            const bool inside = a.Z >= s.z && a.Z <= s.y;
+            return inside && (s.x == 0 || (s.x > 0) == a.ZUp);
+        }
+        case Kind::LeapAhead: {
+            if (InAir(g)) {
+                airborne_ = true;
+                k[engine::key::Up] = true;  // no steering in the air: the take-off heading holds
                 return false;
             }
-            AimAndFire(g, s, k);
+            if (airborne_) {
+                airborne_ = false;
+                return true;
+            }
+            // Take off only in a frame that needs no turn, so the heading is within
+            // the dead band of the target's direction at every frame time.
+            Face(g, s.x, s.z, k);
+            if (!k[engine::key::Left] && !k[engine::key::Right]) {
+                k[engine::key::Up] = true;
+                k[engine::key::Space] = true;
+            }
+            return false;
+        }
+        case Kind::ShootDown: {
+            if (!(EnemyOf(g, s.enemy, s.slot).Zivot > 0)) return true;
+            Aim(g, s, k);
+            return false;
+        }
+        case Kind::ShootInDen: {
+            const Enemy& e = EnemyOf(g, s.enemy, s.slot);
+            if (!(e.Zivot > 0)) return true;
+            const float cx = (e.X1 + e.X2) / 2, cz = (e.Z1 + e.Z2) / 2;
+            const float err = Face(g, cx, cz, k);
+            // Fire while the heading is within the den's half-width of its middle.
+            const float tolerance = std::atan2(22.0f, std::hypot(cx - g.AlienX, cz - g.AlienZ));
+            if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
             return false;
         }
         case Kind::LeapOver: {
-            if (InAir(g)) leapt_ = true;
-            if (leapt_ && !InAir(g)) {
-                leapt_ = false;
+            if (InAir(g)) {
+                airborne_ = true;
+                k[engine::key::Up] = true;  // no steering in the air: the take-off heading holds
+                return false;
+            }
+            if (airborne_) {
+                airborne_ = false;
                 return true;
             }
-            if (!InAir(g) && OnTurningPlatform(g)) {
+            if (OnTurningPlatform(g)) {
                 const float err = FaceOnTurner(g, s.x, s.z, k);
                 if (std::fabs(err) <= TurnerBand(g)) {
                     k[engine::key::Up] = dist >= s.reach;
                     if (dist < s.reach + 2) k[engine::key::Space] = true;
                 }
-                return false;
-            }
-            if (InAir(g)) {  // no steering in the air: the flight stays straight
-                k[engine::key::Up] = true;
                 return false;
             }
             const float err = Face(g, s.x, s.z, k);
@@ -226,7 +260,6 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             return false;
         }
         case Kind::Cross: {
-            // The exit diamond may stand where Cross walks: its level's end ends the step.
             if (g.LevelNo != startLevel_) return true;
             if (dist < 0.6f * walk + 1.5f && !InAir(g)) return true;
             if (!InAir(g) && OnTurningPlatform(g)) {
@@ -237,11 +270,6 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             const float err = Face(g, s.x, s.z, k);
             if (std::fabs(err) < 0.45f) k[engine::key::Up] = true;
             return false;
-        }
-        case Kind::WaitPlatform: {
-            const ObjRec& a = g.ObjA[static_cast<size_t>(s.slot)];
-            const bool inside = a.Z >= s.z && a.Z <= s.y;
-            return inside && (s.x == 0 || (s.x > 0) == a.ZUp);
         }
     }
     return false;

@@ -27,14 +27,18 @@ enum class Kind {
     Leap,         // walk towards (x, z), take off `reach` short of it, land within 12 of it
     Until,        // stand still until `until` holds (a platform's place, a geyser's phase)
     WalkUntil,    // walk towards (x, z) until `until` holds
-    ShootDown,    // turn to and shoot enemy `slot` of `enemy` until its life is gone
-                  // (for the kinds whose Active flag means something else: a cuciak
-                  // stays Active when dead, a golem is not Active while it attacks)
-    LeapOver,     // walk towards (x, z), take off `reach` short of it; done at the
-                  // landing, wherever that is (no second jump for a short landing)
-    Cross,        // walk to (x, z) as Goto does, also over turning platforms, which
-                  // turn the alien right as fast as the keys can turn it left; done
-                  // too when the level ends on the way (an exit diamond at (x, z))
+    ShootDown,    // turn to and shoot enemy `slot` of `enemy` until its life is gone (for the
+                  // kinds that never stop being Active: cuciaks and golems)
+    LeapAhead,    // turn on the spot to face (x, z), jump from where the alien stands and
+                  // keep the heading through the air; done on landing
+    ShootInDen,   // ShootDown, aiming at the middle of the enemy's area: in an area
+                  // hardly wider than its body it walks in circles, and a lead misses
+    LeapOver,     // walk towards (x, z), take off `reach` short of it, keep the heading
+                  // through the air; done on landing, wherever that is (also from a
+                  // turning platform)
+    Cross,        // walk to (x, z) as Goto does, also over turning platforms, which turn
+                  // the alien right as fast as the keys can turn it left; done too when
+                  // the level ends on the way (an exit diamond at (x, z))
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };
@@ -72,10 +76,10 @@ public:
 
 private:
     float Face(const GameState& g, float x, float z, Keys& k) const;
-    bool DoStep(const GameState& g, const Step& s, Keys& k);
+    void Aim(const GameState& g, const Step& s, Keys& k) const;
     float TurnerBand(const GameState& g) const;
     float FaceOnTurner(const GameState& g, float x, float z, Keys& k) const;
-    void AimAndFire(const GameState& g, const Step& s, Keys& k) const;
+    bool DoStep(const GameState& g, const Step& s, Keys& k);
     void Track(const GameState& g);
 
     std::vector<Step> route_;
@@ -87,8 +91,8 @@ private:
     float infoTime_ = 0;
     int16_t startLevel_ = -1;
     int shots_ = 0;
-    bool leapt_ = false;  // LeapOver: the alien has left the ground
     float lastCooldown_ = 0;
+    bool airborne_ = false;  // LeapAhead, LeapOver: the jump has left the ground
     // Enemy positions of the last frame, for leading the shots.
     struct Seen {
         float X = 0, Z = 0, vx = 0, vz = 0;

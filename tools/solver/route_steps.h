@@ -18,19 +18,6 @@ inline Step Leap(float x, float z, float reach, const char* note) {
     s.reach = reach;
     return s;
 }
-// Shoots until the enemy's life is gone (a cuciak or a golem: see Kind::ShootDown).
-inline Step ShootDown(EnemyKind kind, int slot, const char* note) {
-    return {Kind::ShootDown, 0, 0, 0, kind, slot, note, {}};
-}
-// A jump across a gap that ends at the landing, wherever it is: take off
-// `reach` short of (x, z).
-inline Step LeapOver(float x, float z, float reach, const char* note) {
-    Step s{Kind::LeapOver, x, z, 0, EnemyKind::BotA, 0, note, {}};
-    s.reach = reach;
-    return s;
-}
-// Walk to (x, z), over turning platforms too.
-inline Step Cross(float x, float z, const char* note) { return {Kind::Cross, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 inline Step Turn(float x, float z, const char* note) { return {Kind::Turn, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 inline Step WaitGeyser(int slot, const char* note) {
     return {Kind::WaitGeyser, 0, 0, 0, EnemyKind::BotA, slot, note, {}};
@@ -47,6 +34,27 @@ inline Step Until(Condition until, const char* note) {
 inline Step WalkUntil(float x, float z, Condition until, const char* note) {
     return {Kind::WalkUntil, x, z, 0, EnemyKind::BotA, 0, note, std::move(until)};
 }
+// Shoot until the enemy's life is gone; a cuciak or golem stays Active when dead,
+// so Shoot would wait on it for ever.
+inline Step ShootDown(EnemyKind kind, int slot, const char* note) {
+    return {Kind::ShootDown, 0, 0, 0, kind, slot, note, {}};
+}
+// A jump from where the alien stands towards (x, z), over a plate or a gap.
+inline Step LeapAhead(float x, float z, const char* note) {
+    return {Kind::LeapAhead, x, z, 0, EnemyKind::BotA, 0, note, {}};
+}
+// ShootDown for an enemy walking in circles in a small den: aim at its middle.
+inline Step ShootInDen(EnemyKind kind, int slot, const char* note) {
+    return {Kind::ShootInDen, 0, 0, 0, kind, slot, note, {}};
+}
+// A jump across a gap, taken `reach` short of (x, z); done at the landing.
+inline Step LeapOver(float x, float z, float reach, const char* note) {
+    Step s{Kind::LeapOver, x, z, 0, EnemyKind::BotA, 0, note, {}};
+    s.reach = reach;
+    return s;
+}
+// Walk to (x, z), over turning platforms too.
+inline Step Cross(float x, float z, const char* note) { return {Kind::Cross, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 inline Step Exit(float x, float z, const char* note) { return {Kind::Exit, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 
 }  // namespace solver

@@ -29,7 +29,7 @@ std::vector<Step> Level8Route() {
         Go(205, 550, "east to the lava plate"),
         LeapOver(310, 550, 100, "over the lava plate"),
         Go(355, 550, "to the row's gap, in the cuciak's wake distance"),
-        ShootDown(EnemyKind::Cuciak, 0, "the first cuciak in its den"),
+        ShootInDen(EnemyKind::Cuciak, 0, "the first cuciak in its den"),
         Until([](const GameState& g) { return !g.Cuciak[0].Present; }, "let the first cuciak die out"),
         LeapOver(460, 550, 100, "across the gap"),
         Go(530, 575, "through the den"),
