@@ -234,7 +234,7 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
             return false;
         }
-        case Kind::LeapOver: {
+        case Kind::LeapOver: {  // airborne_ as LeapAhead keeps it
             if (InAir(g)) {
                 airborne_ = true;
                 k[engine::key::Up] = true;  // no steering in the air: the take-off heading holds

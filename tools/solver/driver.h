@@ -92,7 +92,7 @@ private:
     int16_t startLevel_ = -1;
     int shots_ = 0;
     float lastCooldown_ = 0;
-    bool airborne_ = false;  // LeapAhead, LeapOver: the jump has left the ground
+    bool airborne_ = false;  // LeapAhead: the jump has left the ground
     // Enemy positions of the last frame, for leading the shots.
     struct Seen {
         float X = 0, Z = 0, vx = 0, vz = 0;
