@@ -28,6 +28,8 @@ const LevelReplay kReplays[] = {
     {"level1_dt05.replay", 1, "0.5", 2600, 1},
     {"level2.replay", 2, "1", 2400, 6},
     {"level2_dt05.replay", 2, "0.5", 3400, 6},
+    {"level8.replay", 8, "1", 3200, 8},
+    {"level8_dt05.replay", 8, "0.5", 5600, 8},
 };
 
 struct Outcome {

@@ -20,6 +20,17 @@ float Wrap(float a) {
 
 bool InAir(const GameState& g) { return g.JumpUp || g.JumpDown || g.Falling; }
 
+// Standing on a turning platform (the test the game's floor check makes).
+bool OnTurningPlatform(const GameState& g) {
+    for (int i = 0; i <= g.LastF; ++i) {
+        const ObjRec& o = g.ObjF[static_cast<size_t>(i)];
+        if (std::fabs(g.AlienX - o.X) < 40 && std::fabs(g.AlienZ - o.Z) < 40 && o.Y - 23 < g.AlienY &&
+            g.AlienY - g.Tools.TimeScale(4.1f * g.SpeedFactor) < o.Y)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 const Enemy& EnemyOf(const GameState& g, EnemyKind kind, int slot) {
@@ -89,6 +100,25 @@ void Driver::Track(const GameState& g) {
         for (int i = 0; i <= static_cast<int>(last[kind]) && i < 7; ++i)
             track(seen_[static_cast<size_t>(kind)][static_cast<size_t>(i)],
                   EnemyOf(g, static_cast<EnemyKind>(kind), i));
+}
+
+// The dead band of the heading on a turning platform: more than half of what
+// the platform turns the alien in a frame, so the turn always stops inside it.
+float Driver::TurnerBand(const GameState& g) const {
+    return std::fmax(0.6f * g.Tools.TimeScale(g.SpeedFactor * 0.07f), 0.06f);
+}
+
+// Facing on a turning platform: it turns the alien right as fast as the keys
+// turn it, so a turn left only holds the heading. Turn right, with the platform
+// alone or with the key too (the long way round when the point lies to the
+// left), and hold the heading with the left key once it faces the point.
+float Driver::FaceOnTurner(const GameState& g, float x, float z, Keys& k) const {
+    const float step = g.Tools.TimeScale(g.SpeedFactor * 0.07f);
+    const float want = std::atan2(x - g.AlienX, z - g.AlienZ);
+    const float err = Wrap(want - g.AlienAngle - (g.TurnRight ? step : 0.0f));
+    if (std::fabs(err) <= TurnerBand(g)) k[engine::key::Left] = true;
+    else if (err < 0 || err > 0.5f) k[engine::key::Right] = true;
+    return err;
 }
 
 bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
@@ -192,6 +222,53 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
         case Kind::ShootDown: {
             if (!(EnemyOf(g, s.enemy, s.slot).Zivot > 0)) return true;
             Aim(g, s, k);
+            return false;
+        }
+        case Kind::ShootInDen: {
+            const Enemy& e = EnemyOf(g, s.enemy, s.slot);
+            if (!(e.Zivot > 0)) return true;
+            const float cx = (e.X1 + e.X2) / 2, cz = (e.Z1 + e.Z2) / 2;
+            const float err = Face(g, cx, cz, k);
+            // Fire while the heading is within the den's half-width of its middle.
+            const float tolerance = std::atan2(22.0f, std::hypot(cx - g.AlienX, cz - g.AlienZ));
+            if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
+            return false;
+        }
+        case Kind::LeapOver: {  // airborne_ as LeapAhead keeps it
+            if (InAir(g)) {
+                airborne_ = true;
+                k[engine::key::Up] = true;  // no steering in the air: the take-off heading holds
+                return false;
+            }
+            if (airborne_) {
+                airborne_ = false;
+                return true;
+            }
+            if (OnTurningPlatform(g)) {
+                const float err = FaceOnTurner(g, s.x, s.z, k);
+                if (std::fabs(err) <= TurnerBand(g)) {
+                    k[engine::key::Up] = dist >= s.reach;
+                    if (dist < s.reach + 2) k[engine::key::Space] = true;
+                }
+                return false;
+            }
+            const float err = Face(g, s.x, s.z, k);
+            if (std::fabs(err) < 0.45f) k[engine::key::Up] = true;
+            // Face's dead band grows with the frame time; the take-off allows it.
+            if (std::fabs(err) < std::fmax(0.1f, TurnerBand(g) + 0.01f) && dist < s.reach)
+                k[engine::key::Space] = true;
+            return false;
+        }
+        case Kind::Cross: {
+            if (g.LevelNo != startLevel_) return true;
+            if (dist < 0.6f * walk + 1.5f && !InAir(g)) return true;
+            if (!InAir(g) && OnTurningPlatform(g)) {
+                const float err = FaceOnTurner(g, s.x, s.z, k);
+                if (std::fabs(err) < 0.3f) k[engine::key::Up] = true;
+                return false;
+            }
+            const float err = Face(g, s.x, s.z, k);
+            if (std::fabs(err) < 0.45f) k[engine::key::Up] = true;
             return false;
         }
     }

@@ -31,6 +31,14 @@ enum class Kind {
                   // kinds that never stop being Active: cuciaks and golems)
     LeapAhead,    // turn on the spot to face (x, z), jump from where the alien stands and
                   // keep the heading through the air; done on landing
+    ShootInDen,   // ShootDown, aiming at the middle of the enemy's area: in an area
+                  // hardly wider than its body it walks in circles, and a lead misses
+    LeapOver,     // walk towards (x, z), take off `reach` short of it, keep the heading
+                  // through the air; done on landing, wherever that is (also from a
+                  // turning platform)
+    Cross,        // walk to (x, z) as Goto does, also over turning platforms, which turn
+                  // the alien right as fast as the keys can turn it left; done too when
+                  // the level ends on the way (an exit diamond at (x, z))
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };
@@ -69,6 +77,8 @@ public:
 private:
     float Face(const GameState& g, float x, float z, Keys& k) const;
     void Aim(const GameState& g, const Step& s, Keys& k) const;
+    float TurnerBand(const GameState& g) const;
+    float FaceOnTurner(const GameState& g, float x, float z, Keys& k) const;
     bool DoStep(const GameState& g, const Step& s, Keys& k);
     void Track(const GameState& g);
 

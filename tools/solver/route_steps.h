@@ -43,6 +43,18 @@ inline Step ShootDown(EnemyKind kind, int slot, const char* note) {
 inline Step LeapAhead(float x, float z, const char* note) {
     return {Kind::LeapAhead, x, z, 0, EnemyKind::BotA, 0, note, {}};
 }
+// ShootDown for an enemy walking in circles in a small den: aim at its middle.
+inline Step ShootInDen(EnemyKind kind, int slot, const char* note) {
+    return {Kind::ShootInDen, 0, 0, 0, kind, slot, note, {}};
+}
+// A jump across a gap, taken `reach` short of (x, z); done at the landing.
+inline Step LeapOver(float x, float z, float reach, const char* note) {
+    Step s{Kind::LeapOver, x, z, 0, EnemyKind::BotA, 0, note, {}};
+    s.reach = reach;
+    return s;
+}
+// Walk to (x, z), over turning platforms too.
+inline Step Cross(float x, float z, const char* note) { return {Kind::Cross, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 inline Step Exit(float x, float z, const char* note) { return {Kind::Exit, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 
 }  // namespace solver
