@@ -75,6 +75,23 @@ void Driver::Track(const GameState& g) {
                   EnemyOf(g, static_cast<EnemyKind>(kind), i));
 }
 
+// Turns to where enemy `e` will be when a shot fired now arrives, and fires
+// once the heading is within the target's half-width.
+void Driver::Fire(const GameState& g, const Step& s, const Enemy& e, Keys& k) const {
+    const Seen& seen = seen_[static_cast<size_t>(s.enemy)][static_cast<size_t>(s.slot)];
+    float px = e.X, pz = e.Z;
+    for (int it = 0; it < 3; ++it) {
+        const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
+        const float t = d / kShotSpeed;
+        px = e.X + seen.vx * t;
+        pz = e.Z + seen.vz * t;
+    }
+    const float err = Face(g, px, pz, k);
+    const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
+    const float tolerance = std::atan2(9.0f, d);
+    if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
+}
+
 bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
     const float walk = g.Tools.TimeScale(2.4f * 2.2f);  // one frame's walk
     const float dx = s.x - g.AlienX, dz = s.z - g.AlienZ;
@@ -103,19 +120,13 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             const Enemy& e = EnemyOf(g, s.enemy, s.slot);
             if (!e.Active) return true;  // fallen and no longer dangerous
             if (!(e.Zivot > 0)) return false;  // dying: wait for the fall to end
-            const Seen& seen = seen_[static_cast<size_t>(s.enemy)][static_cast<size_t>(s.slot)];
-            // Lead the target: where it will be when a shot fired now arrives.
-            float px = e.X, pz = e.Z;
-            for (int it = 0; it < 3; ++it) {
-                const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
-                const float t = d / kShotSpeed;
-                px = e.X + seen.vx * t;
-                pz = e.Z + seen.vz * t;
-            }
-            const float err = Face(g, px, pz, k);
-            const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
-            const float tolerance = std::atan2(9.0f, d);
-            if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
+            Fire(g, s, e, k);
+            return false;
+        }
+        case Kind::ShootDown: {
+            const Enemy& e = EnemyOf(g, s.enemy, s.slot);
+            if (!(e.Zivot > 0)) return true;
+            Fire(g, s, e, k);
             return false;
         }
         case Kind::Board: {

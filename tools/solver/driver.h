@@ -27,6 +27,8 @@ enum class Kind {
     Leap,         // walk towards (x, z), take off `reach` short of it, land within 12 of it
     Until,        // stand still until `until` holds (a platform's place, a geyser's phase)
     WalkUntil,    // walk towards (x, z) until `until` holds
+    ShootDown,    // as Shoot, but done once the enemy's life is gone: cuciaks never
+                  // clear Active, and a golem clears it while it stamps
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };
@@ -65,6 +67,7 @@ public:
 private:
     float Face(const GameState& g, float x, float z, Keys& k) const;
     bool DoStep(const GameState& g, const Step& s, Keys& k);
+    void Fire(const GameState& g, const Step& s, const Enemy& e, Keys& k) const;
     void Track(const GameState& g);
 
     std::vector<Step> route_;

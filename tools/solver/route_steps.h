@@ -18,6 +18,10 @@ inline Step Leap(float x, float z, float reach, const char* note) {
     s.reach = reach;
     return s;
 }
+// Shoots until the enemy's life is gone (cuciaks and golems, which stay Active).
+inline Step ShootDown(EnemyKind kind, int slot, const char* note) {
+    return {Kind::ShootDown, 0, 0, 0, kind, slot, note, {}};
+}
 inline Step Turn(float x, float z, const char* note) { return {Kind::Turn, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 inline Step WaitGeyser(int slot, const char* note) {
     return {Kind::WaitGeyser, 0, 0, 0, EnemyKind::BotA, slot, note, {}};
