@@ -49,12 +49,12 @@ constexpr TileRow kTiles[] = {
     // The kerb east of the turntables, both tiles plated: a turntable turns the
     // alien right, towards them.
     {275, 20, 470, "Pstred", "level8", "white"},
-    {275, 20, 520, "Pstred", "level8", "white"},
-    // The lane north, Y -10: a plate, then a gap.
-    {225, -10, 570, "Pstred", "level9", "white"},
-    {225, -10, 620, "Pstred", "level9", "white"},
-    {225, -10, 670, "Pstred", "level9", "white"},
-    {225, -10, 770, "Pstred", "level9", "white"},
+    {275, 20, 570, "Pstred", "level8", "white"},
+    // The lane north, Y -10, 30 below the second turntable across a gap, its
+    // middle tile plated.
+    {225, -10, 680, "Pstred", "level9", "white"},
+    {225, -10, 730, "Pstred", "level9", "white"},
+    {225, -10, 780, "Pstred", "level9", "white"},
     // The row east, Y -40, plates on every second tile; its end looks into the
     // second cuciak's pit from beyond its reach.
     {300, -40, 795, "Pstred", "level4", "white"},
@@ -76,6 +76,7 @@ constexpr TileRow kTiles[] = {
     {800, 20, 770, "Pstred", "mreza1", "white"},
     {850, 20, 770, "Pstred", "mreza1", "white"},
     {950, 20, 770, "Pstred", "mreza1", "white"},
+    {1000, 20, 770, "Pstred", "mreza1", "white"},
     // The golem's terrace, Y 20 (it roams x 950..1050, z 695..745); the second
     // geyser stands on its north edge, in the way in from the walkway.
     {975, 20, 720, "Pstred", "level8", "white"},
@@ -100,16 +101,18 @@ constexpr TileRow kTiles[] = {
     {1675, -160, 570, "Pstred", "level7", "white"},
     {1675, -160, 670, "Pstred", "level7", "white"},
     {1625, -160, 670, "Pstred", "level7", "white"},
-    // Two steps of 25 up to the exit.
-    {1775, -135, 645, "Pstred", "level8", "white"},
+    // Two steps of 25 up to the exit: a jump across a gap, then one north.
+    {1825, -135, 620, "Pstred", "level8", "white"},
     {1825, -110, 670, "Pstred", "level9", "white"},
     {1875, -110, 670, "Pstred", "level10", "white"},
 };
 
-// The turntables north of the first cuciak's terrace, 25 below it.
+// The turntables north of the first cuciak's terrace, 25 below it, a gap
+// apart: standing on one the alien is turned right faster than it can turn
+// back, so it waits to face the next floor and jumps.
 constexpr TileRow kTurntables[] = {
     {225, 20, 470, "Pstred", "level8", "white"},
-    {225, 20, 520, "Pstred", "level8", "white"},
+    {225, 20, 570, "Pstred", "level8", "white"},
 };
 
 // Lava plates, each on an ordinary tile of its own height: the ones on the way
@@ -120,8 +123,8 @@ constexpr TileRow kHazards[] = {
     {-150, 0, 250, "prhlava", "level4", "white"},   // the lane, jumped
     {0, 20, 350, "prhlava", "level7", "white"},     // before the vent, jumped
     {275, 20, 470, "prhlava", "level7", "white"},   // the turntables' kerb
-    {275, 20, 520, "prhlava", "level7", "white"},
-    {225, -10, 620, "prhlava", "level1", "white"},  // the lane, jumped
+    {275, 20, 570, "prhlava", "level7", "white"},
+    {225, -10, 730, "prhlava", "level1", "white"},  // the lane, jumped
     {350, -40, 795, "prhlava", "level2", "white"},  // the row, jumped twice
     {450, -40, 795, "prhlava", "level4", "white"},
     {650, -55, 845, "prhlava", "level7", "white"},  // the pit's back row

@@ -26,6 +26,8 @@ struct LevelReplay {
 const LevelReplay kReplays[] = {
     {"level1.replay", 1, "1", 1600, 1},
     {"level1_dt05.replay", 1, "0.5", 2600, 1},
+    {"level4.replay", 4, "1", 2100, 5},
+    {"level4_dt05.replay", 4, "0.5", 3300, 5},
 };
 
 struct Outcome {

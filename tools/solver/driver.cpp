@@ -20,6 +20,17 @@ float Wrap(float a) {
 
 bool InAir(const GameState& g) { return g.JumpUp || g.JumpDown || g.Falling; }
 
+// Standing on a turntable, by the collision test's own bounds.
+bool OnTurntable(const GameState& g) {
+    const float probe = g.AlienY - g.Tools.TimeScale(4.1f * g.SpeedFactor);
+    for (int i = 0; i <= static_cast<int>(g.LastF); ++i) {
+        const ObjRec& o = g.ObjF[static_cast<size_t>(i)];
+        if (std::fabs(g.AlienX - o.X) < 40 && std::fabs(g.AlienZ - o.Z) < 40 && o.Y - 23 < g.AlienY && probe < o.Y)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 const Enemy& EnemyOf(const GameState& g, EnemyKind kind, int slot) {
@@ -121,6 +132,43 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             if (!e.Active) return true;  // fallen and no longer dangerous
             if (!(e.Zivot > 0)) return false;  // dying: wait for the fall to end
             Fire(g, s, e, k);
+            return false;
+        }
+        case Kind::Hop: {
+            if (InAir(g)) {
+                hopping_ = true;
+                Face(g, s.x, s.z, k);
+                k[engine::key::Up] = true;
+                return false;
+            }
+            if (hopping_) {
+                hopping_ = false;
+                return true;
+            }
+            if (OnTurntable(g)) {
+                // The turntable turns the alien right, twice its own turn per frame
+                // (the collision test runs twice); the keys of this frame act after
+                // the next frame's turn, so jump when that turn brings the heading
+                // onto the point.
+                const float spin = 2 * g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f);
+                const float step = g.Tools.TimeScale(g.SpeedFactor * 0.07f);
+                const float heading =
+                    g.AlienAngle + spin + (g.TurnRight ? step : 0.0f) - (g.TurnLeft ? step : 0.0f);
+                const float err = Wrap(std::atan2(dx, dz) - heading);
+                if (std::fabs(err) <= spin * 0.5f) {
+                    k[engine::key::Up] = true;
+                    k[engine::key::Space] = true;
+                }
+                return false;
+            }
+            // Walk and jump only once facing the point as closely as the turning
+            // step allows (at long frames the heading settles up to 0.6 of a step off).
+            const float err = Face(g, s.x, s.z, k);
+            const float tolerance = std::fmax(0.1f, 0.6f * g.Tools.TimeScale(g.SpeedFactor * 0.07f) + 0.01f);
+            if (std::fabs(err) < tolerance) {
+                k[engine::key::Up] = true;
+                if (dist < s.reach) k[engine::key::Space] = true;
+            }
             return false;
         }
         case Kind::ShootDown: {

@@ -29,6 +29,8 @@ enum class Kind {
     WalkUntil,    // walk towards (x, z) until `until` holds
     ShootDown,    // as Shoot, but done once the enemy's life is gone: cuciaks never
                   // clear Active, and a golem clears it while it stamps
+    Hop,          // as Leap, but done on landing wherever it lands; standing on a
+                  // turntable, wait for it to turn the alien towards (x, z), then jump
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };
@@ -79,6 +81,7 @@ private:
     float infoTime_ = 0;
     int16_t startLevel_ = -1;
     int shots_ = 0;
+    bool hopping_ = false;  // Hop: the alien has left the ground during this step
     float lastCooldown_ = 0;
     // Enemy positions of the last frame, for leading the shots.
     struct Seen {
