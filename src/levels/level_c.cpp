@@ -2,13 +2,14 @@
 // turns west along a strip and north up a lane, each with a lava plate to jump,
 // climbs onto the grid walkway and crosses it west to east: a gap, then a lava
 // plate that lands on the first geyser's vent, so the jump waits for the
-// geyser to rest. A perch 30 up looks over the first cuciak's terrace; across
-// it two turntables carry the alien north between a lava-plated kerb and the
-// drop, onto a lane and a row of lava plates to jump down to the second
-// cuciak's pit. Out of the pit a climb looks over the golem, whose terrace is
-// reached through the second geyser; a lane of leaps leads to Bot B2's column,
-// then two drops across gaps fall to the lava pit, where a plate lies between
-// two crate towers, and two steps of 25 climb to the exit.
+// geyser to rest. A perch 30 up looks over the first cuciak's terrace; beyond
+// it two turntables a gap apart, beside a lava-plated kerb, turn the alien
+// until it faces the next floor and jumps: the second turntable, then the lane
+// below, and a row of lava plates down to the second cuciak's pit. Out of the
+// pit a climb looks over the golem, whose terrace is reached through the
+// second geyser; a lane of leaps leads to Bot B2's column, two drops across
+// gaps fall to the lava pit, where a plate lies between two crate towers, and
+// two steps of 25 climb to the exit.
 //
 // Rises are 30 or 25, and one of 15 onto a walkway two tiles long; every other
 // change of height is a drop. Neighbouring floors differ by 10 or more.
@@ -69,7 +70,9 @@ constexpr TileRow kTiles[] = {
     {600, -55, 845, "Pstred", "level7", "white"},
     {650, -55, 845, "Pstred", "level7", "white"},
     // The climb out, two jumps of 30; the top looks over the golem's terrace
-    // (a shot from Y 5 flies at 35, over the walkway's tiles at 20).
+    // (a shot from Y 5 flies at 35, over the walkway's tiles at 20). note: the
+    // top's east half lies within the walkway's first tile, so a long jump up
+    // may land on the walkway at once; from there the golem is in reach too.
     {700, -25, 795, "Pstred", "level8", "white"},
     {750, 5, 795, "Pstred", "level10", "white"},
     // The grid walkway to the golem, Y 20, with a gap before its last tile.
@@ -108,8 +111,9 @@ constexpr TileRow kTiles[] = {
 };
 
 // The turntables north of the first cuciak's terrace, 25 below it, a gap
-// apart: standing on one the alien is turned right faster than it can turn
-// back, so it waits to face the next floor and jumps.
+// apart (where two overlap the alien is turned twice): one turns the alien
+// right as fast as the alien turns, so holding left only keeps the heading;
+// the player lets it turn until it faces the next floor and jumps.
 constexpr TileRow kTurntables[] = {
     {225, 20, 470, "Pstred", "level8", "white"},
     {225, 20, 570, "Pstred", "level8", "white"},
