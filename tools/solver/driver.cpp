@@ -149,19 +149,44 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             const Enemy& e = EnemyOf(g, s.enemy, s.slot);
             if (!e.Active) return true;  // fallen and no longer dangerous
             if (!(e.Zivot > 0)) return false;  // dying: wait for the fall to end
-            const Seen& seen = seen_[static_cast<size_t>(s.enemy)][static_cast<size_t>(s.slot)];
-            // Lead the target: where it will be when a shot fired now arrives.
-            float px = e.X, pz = e.Z;
-            for (int it = 0; it < 3; ++it) {
-                const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
-                const float t = d / kShotSpeed;
-                px = e.X + seen.vx * t;
-                pz = e.Z + seen.vz * t;
+            Aim(g, s, k);
+            return false;
+        }
+        case Kind::Hop: {
+            if (InAir(g)) {
+                hopping_ = true;
+                Face(g, s.x, s.z, k);
+                k[engine::key::Up] = true;
+                return false;
             }
-            const float err = Face(g, px, pz, k);
-            const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
-            const float tolerance = std::atan2(9.0f, d);
-            if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
+            if (hopping_) {
+                hopping_ = false;
+                return true;
+            }
+            if (OnTurningPlatform(g)) {
+                // The turntable turns the alien right, twice its own turn per frame
+                // (the collision test runs twice); the keys of this frame act after
+                // the next frame's turn, so jump when that turn brings the heading
+                // onto the point.
+                const float spin = 2 * g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f);
+                const float step = g.Tools.TimeScale(g.SpeedFactor * 0.07f);
+                const float heading =
+                    g.AlienAngle + spin + (g.TurnRight ? step : 0.0f) - (g.TurnLeft ? step : 0.0f);
+                const float err = Wrap(std::atan2(dx, dz) - heading);
+                if (std::fabs(err) <= spin * 0.5f) {
+                    k[engine::key::Up] = true;
+                    k[engine::key::Space] = true;
+                }
+                return false;
+            }
+            // Walk and jump only once facing the point as closely as the turning
+            // step allows (at long frames the heading settles up to 0.6 of a step off).
+            const float err = Face(g, s.x, s.z, k);
+            const float tolerance = std::fmax(0.1f, 0.6f * g.Tools.TimeScale(g.SpeedFactor * 0.07f) + 0.01f);
+            if (std::fabs(err) < tolerance) {
+                k[engine::key::Up] = true;
+                if (dist < s.reach) k[engine::key::Space] = true;
+            }
             return false;
         }
         case Kind::Board: {

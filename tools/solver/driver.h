@@ -39,6 +39,8 @@ enum class Kind {
     Cross,        // walk to (x, z) as Goto does, also over turning platforms, which turn
                   // the alien right as fast as the keys can turn it left; done too when
                   // the level ends on the way (an exit diamond at (x, z))
+    Hop,          // as Leap, but done on landing wherever it lands; standing on a
+                  // turning platform, wait for it to turn the alien towards (x, z), then jump
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };
@@ -91,6 +93,7 @@ private:
     float infoTime_ = 0;
     int16_t startLevel_ = -1;
     int shots_ = 0;
+    bool hopping_ = false;  // Hop: the alien has left the ground during this step
     float lastCooldown_ = 0;
     bool airborne_ = false;  // LeapAhead: the jump has left the ground
     // Enemy positions of the last frame, for leading the shots.

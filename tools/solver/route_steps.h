@@ -18,6 +18,13 @@ inline Step Leap(float x, float z, float reach, const char* note) {
     s.reach = reach;
     return s;
 }
+// A jump towards (x, z) from `reach` short of it, done on landing; on a
+// turntable the jump waits until the turntable has turned the alien towards it.
+inline Step Hop(float x, float z, float reach, const char* note) {
+    Step s{Kind::Hop, x, z, 0, EnemyKind::BotA, 0, note, {}};
+    s.reach = reach;
+    return s;
+}
 inline Step Turn(float x, float z, const char* note) { return {Kind::Turn, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 inline Step WaitGeyser(int slot, const char* note) {
     return {Kind::WaitGeyser, 0, 0, 0, EnemyKind::BotA, slot, note, {}};
