@@ -27,6 +27,9 @@ enum class Kind {
     Leap,         // walk towards (x, z), take off `reach` short of it, land within 12 of it
     Until,        // stand still until `until` holds (a platform's place, a geyser's phase)
     WalkUntil,    // walk towards (x, z) until `until` holds
+    Hop,          // jump to land on (x, z) at height y: take off within `reach` of it, let go of
+                  // forward once over it; on a turning platform wait for it to turn the alien
+                  // towards (x, z) first. Landing anywhere else fails.
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };
@@ -77,6 +80,11 @@ private:
     int16_t startLevel_ = -1;
     int shots_ = 0;
     float lastCooldown_ = 0;
+    // Hop: the step the flags below belong to, whether the alien faces the mark
+    // on a turning platform, and whether it has left the ground.
+    size_t hopStep_ = static_cast<size_t>(-1);
+    bool hopAligned_ = false;
+    bool hopAirborne_ = false;
     // Enemy positions of the last frame, for leading the shots.
     struct Seen {
         float X = 0, Z = 0, vx = 0, vz = 0;

@@ -34,6 +34,13 @@ inline Step Until(Condition until, const char* note) {
 inline Step WalkUntil(float x, float z, Condition until, const char* note) {
     return {Kind::WalkUntil, x, z, 0, EnemyKind::BotA, 0, note, std::move(until)};
 }
+// A jump that lands on (x, z) at height y (an island, a turning platform):
+// take off within `reach` of it, drop onto it once over it.
+inline Step Hop(float x, float z, float y, float reach, const char* note) {
+    Step s{Kind::Hop, x, z, y, EnemyKind::BotA, 0, note, {}};
+    s.reach = reach;
+    return s;
+}
 inline Step Exit(float x, float z, const char* note) { return {Kind::Exit, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 
 }  // namespace solver
