@@ -98,7 +98,7 @@ constexpr TileRow kTiles[] = {
     {-1050, -135, 1225, "Pstred", "level4", "red"},
     // The footings of the crate pillars, at the bottom of the level.
     {400, -160, 475, "Phell", "hell", "white"},
-    {150, -160, 975, "Phell", "hell", "white"},
+    {100, -160, 975, "Phell", "hell", "white"},
     {0, -160, 1650, "Phell", "hell", "white"},
     {-150, -160, 1175, "Phell", "hell", "white"},
     {-550, -160, 1200, "Phell", "hell", "white"},
@@ -145,8 +145,8 @@ constexpr TileRow kHazards[] = {
 constexpr BoxRow kBoxes[] = {
     {400, -160, 475, "kam4", "red"}, {400, -115, 475, "kam4", "red"}, {400, -70, 475, "kam4", "red"},
     {400, -25, 475, "kam4", "red"}, {400, 20, 475, "kam4", "red"}, {400, 65, 475, "kam4", "red"},
-    {150, -160, 975, "kam4", "red"}, {150, -115, 975, "kam4", "red"}, {150, -70, 975, "kam4", "red"},
-    {150, -25, 975, "kam4", "red"}, {150, 20, 975, "kam4", "red"}, {150, 65, 975, "kam4", "red"},
+    {100, -160, 975, "kam4", "red"}, {100, -115, 975, "kam4", "red"}, {100, -70, 975, "kam4", "red"},
+    {100, -25, 975, "kam4", "red"}, {100, 20, 975, "kam4", "red"}, {100, 65, 975, "kam4", "red"},
     {0, -160, 1650, "kam4", "red"}, {0, -115, 1650, "kam4", "red"}, {0, -70, 1650, "kam4", "red"},
     {0, -25, 1650, "kam4", "red"}, {0, 20, 1650, "kam4", "red"}, {0, 65, 1650, "kam4", "red"},
     {-150, -160, 1175, "kam4", "red"}, {-150, -115, 1175, "kam4", "red"}, {-150, -70, 1175, "kam4", "red"},
