@@ -47,7 +47,8 @@ constexpr TileRow kTiles[] = {
     {200, 75, 400, "Pstred", "level6", "white"},
     {250, 75, 400, "Pstred", "level6", "white"},
     // Down east: a step of 35, then the balcony at Y 0 that looks over the
-    // terrace; a shot from 0 flies at 30, inside Bot A2's reach.
+    // terrace; a shot from 0 flies at 30, low enough to strike Bot A2 at -25 and
+    // clear of the terrace's tiles, while the balcony stays out of its reach.
     {300, 40, 400, "Pstred", "level3", "white"},
     {300, 0, 450, "Pstred", "level1", "white"},
     // Bot A2's terrace, Y -25; its west column is lava.
@@ -57,7 +58,8 @@ constexpr TileRow kTiles[] = {
     {225, -25, 550, "Pstred", "level2", "white"},
     // The causeway, Y -80, north from the foot of the small-tile stair: a lava
     // plate to jump, a gap, another plate, two more gaps, the run under the
-    // brain and the corner west that looks over Bot B2's plaza.
+    // brain (105 above, out of touch) and the corner west that looks over Bot
+    // B2's plaza: shots from here fly at -50, inside the bot's height.
     {200, -80, 775, "Pstred", "level1", "white"},
     {200, -80, 825, "Pstred", "level1", "white"},
     {200, -80, 875, "Pstred", "level1", "white"},
@@ -87,8 +89,9 @@ constexpr TileRow kTiles[] = {
     {-350, -30, 1125, "Pstred", "level1", "white"},
     {-400, -30, 1125, "Pstred", "level1", "white"},
     // Where the moving platform puts the alien down, the ledge over the exit row
-    // (down the two small tiles after it), and the exit row, Y -135, Bot B3's
-    // ground, with the exit at its west end.
+    // (down the two small tiles after it; its middle 75 south of the row, out of Bot B3's
+    // reach, and low enough that a shot from it strikes the bot), and the exit
+    // row, Y -135, Bot B3's ground, with the exit at its west end.
     {-700, -30, 1125, "Pstred", "level6", "white"},
     {-850, -110, 1150, "Pstred", "level3", "white"},
     {-850, -135, 1225, "Pstred", "level2", "white"},
