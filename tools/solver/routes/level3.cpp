@@ -1,4 +1,6 @@
 // Level 3's route (see src/levels/level_h.cpp for the layout it crosses).
+#include <cmath>
+
 #include "route_steps.h"
 #include "routes.h"
 
@@ -6,6 +8,14 @@ namespace solver {
 
 namespace {
 
+// Play has begun: the alien stands on the start tile (it starts 3 above it, and
+// the Space that leaves the intermission may make it jump first). A pilot that
+// plays the whole game hands over to this route on the frame the previous level
+// ends, where the enemy slots still hold that level's enemies.
+bool OnTheStartTile(const GameState& g) {
+    return std::fabs(g.AlienX) < 1 && std::fabs(g.AlienZ) < 1 && g.AlienY >= 0 && g.AlienY <= 3 && !g.JumpUp &&
+           !g.JumpDown && !g.Falling;
+}
 // The moving platform near the dock, on its way back to it.
 bool FerryAtDock(const GameState& g) { return g.ObjA[0].X > -470 && g.ObjA[0].XUp; }
 // The moving platform at its west end, still going west.
@@ -15,6 +25,7 @@ bool FerryAtWestEnd(const GameState& g) { return g.ObjA[0].X < -640 && !g.ObjA[0
 
 std::vector<Step> Level3Route() {
     return {
+        Until(OnTheStartTile, "play begins on the start tile"),
         Shoot(EnemyKind::BotB, 0, "Bot B1 walking away beside the start tile"),
         Go(0, 140, "north along the yard between the lava plates"),
         Turn(0, 250, "face the first geyser"),
