@@ -31,6 +31,22 @@ bool OnTurningPlatform(const GameState& g) {
     return false;
 }
 
+// Standing on a floor whose top is at y: small tiles and turning platforms let
+// the alien come to rest up to one frame's drop above their top, or 2 below it.
+bool StandsAt(const GameState& g, float y) {
+    return g.AlienY > y - 3 && g.AlienY < y + g.Tools.TimeScale(4.1f * g.SpeedFactor) + 0.5f;
+}
+
+// The turning platform the alien stands on, if any.
+const ObjRec* TurningPlatformUnder(const GameState& g) {
+    if (InAir(g)) return nullptr;
+    for (int i = 0; i <= g.LastF; ++i) {
+        const ObjRec& f = g.ObjF[static_cast<size_t>(i)];
+        if (std::fabs(g.AlienX - f.X) < 40 && std::fabs(g.AlienZ - f.Z) < 40 && StandsAt(g, f.Y)) return &f;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const Enemy& EnemyOf(const GameState& g, EnemyKind kind, int slot) {
@@ -218,6 +234,54 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             if (s.until(g)) return true;
             const float err = Face(g, s.x, s.z, k);
             if (std::fabs(err) < 0.45f) k[engine::key::Up] = true;
+            return false;
+        }
+        case Kind::HopTo: {
+            if (hopStep_ != step_) {
+                hopStep_ = step_;
+                hopAligned_ = false;
+                hopAirborne_ = false;
+            }
+            if (InAir(g)) {
+                hopAirborne_ = true;
+                // Steer for the mark and walk on until over it, then drop onto it.
+                Face(g, s.x, s.z, k);
+                if (dist > 1.5f * g.Tools.TimeScale(g.SpeedFactor * 2.2f) + 1) k[engine::key::Up] = true;
+                return false;
+            }
+            if (hopAirborne_) {
+                if (dist < 30 && StandsAt(g, s.y)) return true;
+                failure_ = "the hop of step " + std::to_string(step_) + " (" + s.note + ") landed at " +
+                           std::to_string(g.AlienX) + " " + std::to_string(g.AlienY) + " " +
+                           std::to_string(g.AlienZ);
+                return false;
+            }
+            // Take-off is decided on where the alien stands once the step already
+            // asked for is made: the jump key acts only after it.
+            const float pending = g.WalkFwd ? g.Tools.TimeScale(g.SpeedFactor * 2.2f) : 0.0f;
+            const float ahead = std::hypot(s.x - (g.AlienX + pending * std::sin(g.AlienAngle)),
+                                           s.z - (g.AlienZ + pending * std::cos(g.AlienAngle)));
+            if (TurningPlatformUnder(g)) {
+                // The platform turns the alien by one step per collision call, two calls
+                // a frame, and the keys pressed now act only after the next frame: wait
+                // until the heading it will walk with faces the mark, then hold the turn
+                // back with the left key while running up and jumping.
+                const float call = g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f);
+                if (!hopAligned_) {
+                    const float err = Wrap(std::atan2(dx, dz) - (g.AlienAngle + 2 * call));
+                    if (std::fabs(err) > call) return false;
+                    hopAligned_ = true;
+                }
+                k[engine::key::Left] = true;
+                k[engine::key::Up] = true;
+                if (ahead < s.reach) k[engine::key::Space] = true;
+                return false;
+            }
+            // Face the mark; the flight corrects what the turning steps cannot.
+            const float err = Face(g, s.x, s.z, k);
+            const float aim = std::fmax(0.12f, 0.7f * g.Tools.TimeScale(g.SpeedFactor * 0.07f));
+            if (std::fabs(err) < std::fmax(0.2f, aim)) k[engine::key::Up] = true;
+            if (std::fabs(err) < aim && ahead < s.reach) k[engine::key::Space] = true;
             return false;
         }
         case Kind::WaitPlatform: {

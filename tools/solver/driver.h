@@ -41,6 +41,9 @@ enum class Kind {
                   // the level ends on the way (an exit diamond at (x, z))
     Hop,          // as Leap, but done on landing wherever it lands; standing on a
                   // turning platform, wait for it to turn the alien towards (x, z), then jump
+    HopTo,        // jump to land on (x, z) at height y: take off within `reach` of it, let go of
+                  // forward once over it; on a turning platform wait for it to turn the alien
+                  // towards (x, z) first. Landing anywhere else fails.
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };
@@ -96,6 +99,11 @@ private:
     bool hopping_ = false;  // Hop: the alien has left the ground during this step
     float lastCooldown_ = 0;
     bool airborne_ = false;  // LeapAhead: the jump has left the ground
+    // HopTo: the step the flags below belong to, whether the alien faces the mark
+    // on a turning platform, and whether it has left the ground.
+    size_t hopStep_ = static_cast<size_t>(-1);
+    bool hopAligned_ = false;
+    bool hopAirborne_ = false;
     // Enemy positions of the last frame, for leading the shots.
     struct Seen {
         float X = 0, Z = 0, vx = 0, vz = 0;

@@ -89,6 +89,9 @@ Keys GamePilot::Decide(const GameState& g, int64_t frame) {
         return {};
     }
     if (Is(g, "levelinfo") || Is(g, "play")) {
+        // The exit diamond raises LevelNo in the old level's last frame of play;
+        // the next level's driver starts with its intermission, not before.
+        if (Is(g, "play") && levelOf_ != g.LevelNo) return {};
         if (!level_ || levelOf_ != g.LevelNo) {
             levelOf_ = g.LevelNo;
             level_ = std::make_unique<Driver>(RouteFor(g.LevelNo));

@@ -62,6 +62,13 @@ inline Step LeapOver(float x, float z, float reach, const char* note) {
 }
 // Walk to (x, z), over turning platforms too.
 inline Step Cross(float x, float z, const char* note) { return {Kind::Cross, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
+// A jump that lands on (x, z) at height y (an island, a turning platform):
+// take off within `reach` of it, drop onto it once over it.
+inline Step HopTo(float x, float z, float y, float reach, const char* note) {
+    Step s{Kind::HopTo, x, z, y, EnemyKind::BotA, 0, note, {}};
+    s.reach = reach;
+    return s;
+}
 inline Step Exit(float x, float z, const char* note) { return {Kind::Exit, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 
 }  // namespace solver
