@@ -20,9 +20,10 @@ namespace {
 // The 82 tiles, in placement order (S0 is the start tile).
 constexpr TileRow kTiles[] = {
     // The yard, Y 0: the way north from the start tile; the brain drifts over
-    // its top two rows. The west tile carries the crate tower, the east one a plate.
+    // its top two rows. A plate beside the start, the crate tower on the west.
     {0, 0, 0, "Pstred", "level1", "white"},
     {0, 0, 50, "Pstred", "level1", "white"},
+    {50, 0, 50, "Pstred", "level2", "white"},
     {0, 0, 100, "Pstred", "level2", "white"},
     {50, 0, 100, "Pstred", "level1", "white"},
     {0, 0, 150, "Pstred", "level1", "white"},
@@ -40,21 +41,22 @@ constexpr TileRow kTiles[] = {
     {75, 20, 400, "Pstred", "level6", "white"},
     {25, 20, 450, "Pstred", "level6", "white"},
     {75, 20, 450, "Pstred", "level6", "white"},
-    // The slalom, Y 40, two wide: a plate on the west, the east, then the west
-    // side again, with a free row between them to cross over.
-    {75, 40, 520, "Pstred", "level3", "white"},
-    {125, 40, 520, "Pstred", "level3", "white"},
-    {75, 40, 570, "Pstred", "level3", "white"},
-    {125, 40, 570, "Pstred", "level3", "white"},
-    {75, 40, 620, "Pstred", "level3", "white"},
-    {125, 40, 620, "Pstred", "level3", "white"},
-    {75, 40, 670, "Pstred", "level3", "white"},
-    {125, 40, 670, "Pstred", "level3", "white"},
-    {75, 40, 720, "Pstred", "level3", "white"},
-    {125, 40, 720, "Pstred", "level3", "white"},
-    {75, 40, 770, "Pstred", "level3", "white"},
-    {125, 40, 770, "Pstred", "level3", "white"},
-    // The link, Y 60, east to Bot A0's terrace; the plate on it is jumped.
+    // The slalom, Y 40, two wide: a plate on the east, then one on the west,
+    // with a free row between them to cross over; it is jumped onto from the
+    // terrace and left by a jump up north at its east end.
+    {65, 40, 520, "Pstred", "level3", "white"},
+    {115, 40, 520, "Pstred", "level3", "white"},
+    {65, 40, 570, "Pstred", "level3", "white"},
+    {115, 40, 570, "Pstred", "level3", "white"},
+    {65, 40, 620, "Pstred", "level3", "white"},
+    {115, 40, 620, "Pstred", "level3", "white"},
+    {65, 40, 670, "Pstred", "level3", "white"},
+    {115, 40, 670, "Pstred", "level3", "white"},
+    {65, 40, 720, "Pstred", "level3", "white"},
+    {115, 40, 720, "Pstred", "level3", "white"},
+    // The link, Y 60: two tiles north, deep enough to land a jump on, then east
+    // to Bot A0's terrace; the plate on it is jumped.
+    {115, 60, 770, "Pstred", "level4", "red"},
     {115, 60, 820, "Pstred", "level4", "red"},
     {165, 60, 820, "Pstred", "level4", "red"},
     {215, 60, 820, "Pstred", "level4", "red"},
@@ -110,12 +112,13 @@ constexpr TileRow kTiles[] = {
     {915, 10, 70, "Pstred", "level1", "white"},
     {965, 10, 70, "Pstred", "level1", "white"},
     {1015, 10, 70, "Pstred", "level1", "white"},
-    // The stairs to the exit: three jumps up 25, a plate to jump on each of the
-    // two lower flights, and the exit's crate stack on its own footing.
+    // The stairs to the exit: three jumps up 25, each onto a flight at least two
+    // tiles long so the jump lands on it, a plate to jump on the first flight,
+    // and the exit's crate stack on its own footing.
     {1065, 35, 70, "Pstred", "level2", "white"},
     {1115, 35, 70, "Pstred", "level2", "white"},
     {1165, 35, 70, "Pstred", "level2", "white"},
-    {1215, 60, 70, "Pstred", "level4", "red"},
+    {1215, 35, 70, "Pstred", "level2", "white"},
     {1265, 60, 70, "Pstred", "level4", "red"},
     {1315, 60, 70, "Pstred", "level4", "red"},
     {1365, 60, 70, "Pstred", "level4", "red"},
@@ -129,12 +132,12 @@ constexpr TileRow kTiles[] = {
 
 // Plates, each on an ordinary tile of its own height.
 constexpr TileRow kHazards[] = {
-    {50, 0, 100, "prhlava", "level1", "white"},
+    {50, 0, 50, "prhlava", "level1", "white"},
     {75, 20, 400, "prhlava", "level2", "white"},
-    {75, 40, 570, "prhlava", "level3", "white"},
-    {125, 40, 670, "prhlava", "level1", "white"},
-    {75, 40, 770, "prhlava", "level2", "white"},
+    {115, 40, 570, "prhlava", "level3", "white"},
+    {65, 40, 670, "prhlava", "level1", "white"},
     {215, 60, 820, "prhlava", "level3", "white"},
+    {315, 60, 870, "prhlava", "level2", "white"},
     {365, 60, 870, "prhlava", "level1", "white"},
     {315, 60, 920, "prhlava", "level2", "white"},
     {365, 60, 920, "prhlava", "level3", "white"},
@@ -142,9 +145,9 @@ constexpr TileRow kHazards[] = {
     {515, 60, 360, "prhlava", "level2", "white"},
     {865, 10, 170, "prhlava", "level3", "white"},
     {865, 10, 120, "prhlava", "level1", "white"},
-    {915, 10, 70, "prhlava", "level2", "white"},
-    {1115, 35, 70, "prhlava", "level3", "white"},
-    {1315, 60, 70, "prhlava", "level1", "white"},
+    {865, 10, 220, "prhlava", "level2", "white"},
+    {915, 10, 70, "prhlava", "level3", "white"},
+    {1165, 35, 70, "prhlava", "level1", "white"},
 };
 
 // Crates, stacked 45 apart. The gates: each crate stands 10 off its tile's

@@ -149,6 +149,25 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             if (std::fabs(err) < 0.45f) k[engine::key::Up] = true;
             return false;
         }
+        case Kind::JumpOver: {
+            // In the air keep the heading: past the point, facing it would turn back.
+            if (InAir(g)) {
+                jumped_ = true;
+                k[engine::key::Up] = true;
+                return false;
+            }
+            if (jumped_) {
+                jumped_ = false;
+                if (g.AlienY >= s.y - 0.01f) return true;  // else it fell short: try again
+            }
+            // Take off on the run, once the heading has settled (no turning key):
+            // a jump from standing or in mid-turn lands short or aside.
+            const float err = Face(g, s.x, s.z, k);
+            const bool turning = k[engine::key::Left] || k[engine::key::Right];
+            if (std::fabs(err) < 0.2f) k[engine::key::Up] = true;
+            if (!turning && g.WalkFwd && dist < s.reach) k[engine::key::Space] = true;
+            return false;
+        }
         case Kind::WaitPlatform: {
             const ObjRec& a = g.ObjA[static_cast<size_t>(s.slot)];
             const bool inside = a.Z >= s.z && a.Z <= s.y;

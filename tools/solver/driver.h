@@ -27,6 +27,8 @@ enum class Kind {
     Leap,         // walk towards (x, z), take off `reach` short of it, land within 12 of it
     Until,        // stand still until `until` holds (a platform's place, a geyser's phase)
     WalkUntil,    // walk towards (x, z) until `until` holds
+    JumpOver,     // walk towards (x, z), take off `reach` short of it, heading held in the air,
+                  // until landed at height y or above
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };
@@ -77,6 +79,7 @@ private:
     int16_t startLevel_ = -1;
     int shots_ = 0;
     float lastCooldown_ = 0;
+    bool jumped_ = false;  // JumpOver: the jump has left the ground
     // Enemy positions of the last frame, for leading the shots.
     struct Seen {
         float X = 0, Z = 0, vx = 0, vz = 0;

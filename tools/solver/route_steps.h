@@ -18,6 +18,14 @@ inline Step Leap(float x, float z, float reach, const char* note) {
     s.reach = reach;
     return s;
 }
+// A jump over a plate or up onto a ledge: take off `reach` short of (x, z),
+// keep the heading in the air and carry on once landed at height y or above,
+// wherever that is.
+inline Step JumpOver(float x, float z, float y, float reach, const char* note) {
+    Step s{Kind::JumpOver, x, z, y, EnemyKind::BotA, 0, note, {}};
+    s.reach = reach;
+    return s;
+}
 inline Step Turn(float x, float z, const char* note) { return {Kind::Turn, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 inline Step WaitGeyser(int slot, const char* note) {
     return {Kind::WaitGeyser, 0, 0, 0, EnemyKind::BotA, slot, note, {}};
