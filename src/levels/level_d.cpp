@@ -130,19 +130,20 @@ constexpr TileRow kTiles[] = {
     {640, -125, -5, "hora3", "level4", "red"},
 };
 
-// Plates, each on an ordinary tile of its own height.
+// Plates, each on an ordinary tile of its own height, in a look that stands out
+// from the tile under it (no sand plate on sand).
 constexpr TileRow kHazards[] = {
-    {50, 0, 50, "prhlava", "level1", "white"},
-    {75, 20, 400, "prhlava", "level2", "white"},
-    {115, 40, 570, "prhlava", "level3", "white"},
-    {65, 40, 670, "prhlava", "level1", "white"},
+    {50, 0, 50, "prhlava", "level3", "white"},
+    {75, 20, 400, "prhlava", "level3", "white"},
+    {115, 40, 570, "prhlava", "level1", "white"},
+    {65, 40, 670, "prhlava", "level2", "white"},
     {215, 60, 820, "prhlava", "level3", "white"},
-    {315, 60, 870, "prhlava", "level2", "white"},
-    {365, 60, 870, "prhlava", "level1", "white"},
-    {315, 60, 920, "prhlava", "level2", "white"},
-    {365, 60, 920, "prhlava", "level3", "white"},
-    {415, 60, 920, "prhlava", "level1", "white"},
-    {515, 60, 360, "prhlava", "level2", "white"},
+    {315, 60, 870, "prhlava", "level1", "white"},
+    {365, 60, 870, "prhlava", "level2", "white"},
+    {315, 60, 920, "prhlava", "level3", "white"},
+    {365, 60, 920, "prhlava", "level1", "white"},
+    {415, 60, 920, "prhlava", "level2", "white"},
+    {515, 60, 360, "prhlava", "level3", "white"},
     {865, 10, 170, "prhlava", "level3", "white"},
     {865, 10, 120, "prhlava", "level1", "white"},
     {865, 10, 220, "prhlava", "level2", "white"},
@@ -169,16 +170,16 @@ constexpr BoxRow kBoxes[] = {
 
 // Scenery in the valley below: low boulders and spires, clear of the ways above.
 constexpr RockRow kRocks[] = {
-    {250, -95, 250, 20, 1.5f, "hora3", "level4", "red"},
-    {720, -100, 640, 110, 1.6f, "hora3", "level4", "red"},
-    {1150, -95, 330, 200, 1.4f, "hora3", "level4", "red"},
-    {-170, -90, 620, 290, 1.3f, "hora3", "level4", "red"},
-    {300, -120, 470, 45, 1.2f, "hora4", "level1", "white"},
-    {660, -110, 430, 15, 1.3f, "hora4", "level4", "red"},
-    {1010, -120, 330, 140, 1.4f, "hora4", "level4", "red"},
-    {1260, -110, 230, 260, 1.3f, "hora4", "level4", "red"},
-    {-190, -100, 80, 75, 1.3f, "hora4", "level4", "red"},
-    {230, -110, 1060, 330, 1.4f, "hora4", "level4", "red"},
+    {270, -150, 200, 20, 1.5f, "hora3", "level4", "red"},
+    {700, -150, 640, 110, 1.6f, "hora3", "level4", "red"},
+    {1150, -150, 330, 200, 1.4f, "hora3", "level4", "red"},
+    {-170, -140, 620, 290, 1.3f, "hora3", "level4", "red"},
+    {300, -150, 470, 45, 1.2f, "hora4", "level1", "white"},
+    {660, -150, 430, 15, 1.3f, "hora4", "level4", "red"},
+    {1010, -160, 330, 140, 1.4f, "hora4", "level4", "red"},
+    {1260, -150, 230, 260, 1.3f, "hora4", "level4", "red"},
+    {-190, -150, 80, 75, 1.3f, "hora4", "level4", "red"},
+    {230, -150, 1060, 330, 1.4f, "hora4", "level4", "red"},
 };
 
 // The shuttle between the pier and the south landing, sliding in Z only.

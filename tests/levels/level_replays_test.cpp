@@ -26,8 +26,8 @@ struct LevelReplay {
 const LevelReplay kReplays[] = {
     {"level1.replay", 1, "1", 1600, 1},
     {"level1_dt05.replay", 1, "0.5", 2600, 1},
-    {"level5.replay", 5, "1", 2200, 5},
-    {"level5_dt05.replay", 5, "0.5", 3800, 5},
+    {"level5.replay", 5, "1", 2400, 5},
+    {"level5_dt05.replay", 5, "0.5", 4000, 5},
 };
 
 struct Outcome {

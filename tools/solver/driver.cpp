@@ -150,22 +150,29 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             return false;
         }
         case Kind::JumpOver: {
-            // In the air keep the heading: past the point, facing it would turn back.
             if (InAir(g)) {
                 jumped_ = true;
                 k[engine::key::Up] = true;
+                // Steer while the point is still ahead; past it, facing it would turn back.
+                if (dist > 15) {
+                    Keys steer{};
+                    if (std::fabs(Face(g, s.x, s.z, steer)) < kPi / 2) {
+                        k = steer;
+                        k[engine::key::Up] = true;
+                    }
+                }
                 return false;
             }
             if (jumped_) {
                 jumped_ = false;
                 if (g.AlienY >= s.y - 0.01f) return true;  // else it fell short: try again
             }
-            // Take off on the run, once the heading has settled (no turning key):
-            // a jump from standing or in mid-turn lands short or aside.
+            // Take off on the run (a standing jump lands short), turning on the way.
             const float err = Face(g, s.x, s.z, k);
-            const bool turning = k[engine::key::Left] || k[engine::key::Right];
-            if (std::fabs(err) < 0.2f) k[engine::key::Up] = true;
-            if (!turning && g.WalkFwd && dist < s.reach) k[engine::key::Space] = true;
+            if (std::fabs(err) < 0.45f) {
+                k[engine::key::Up] = true;
+                if (g.WalkFwd && dist < s.reach) k[engine::key::Space] = true;
+            }
             return false;
         }
         case Kind::WaitPlatform: {

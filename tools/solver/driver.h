@@ -27,8 +27,8 @@ enum class Kind {
     Leap,         // walk towards (x, z), take off `reach` short of it, land within 12 of it
     Until,        // stand still until `until` holds (a platform's place, a geyser's phase)
     WalkUntil,    // walk towards (x, z) until `until` holds
-    JumpOver,     // walk towards (x, z), take off `reach` short of it, heading held in the air,
-                  // until landed at height y or above
+    JumpOver,     // walk towards (x, z), take off on the run `reach` short of it, steer in the
+                  // air while it is ahead, until landed at height y or above
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };

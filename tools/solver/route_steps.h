@@ -18,9 +18,9 @@ inline Step Leap(float x, float z, float reach, const char* note) {
     s.reach = reach;
     return s;
 }
-// A jump over a plate or up onto a ledge: take off `reach` short of (x, z),
-// keep the heading in the air and carry on once landed at height y or above,
-// wherever that is.
+// A jump over a plate or up onto a ledge: take off on the run `reach` short of
+// (x, z), and carry on once landed at height y or above, wherever that is
+// (Leap insists on landing within 12 of the point and jumps again otherwise).
 inline Step JumpOver(float x, float z, float y, float reach, const char* note) {
     Step s{Kind::JumpOver, x, z, y, EnemyKind::BotA, 0, note, {}};
     s.reach = reach;
