@@ -62,7 +62,7 @@ constexpr TileRow kTiles[] = {
     {215, 60, 820, "Pstred", "level4", "red"},
     {265, 60, 820, "Pstred", "level4", "red"},
     // Bot A0's terrace, Y 60 (it roams all of it), plated at the back, and the
-    // pier south-east of it where the moving platform stops.
+    // pier south-east of it where the moving platform turns back.
     {315, 60, 820, "Pstred", "level4", "red"},
     {365, 60, 820, "Pstred", "level4", "red"},
     {415, 60, 820, "Pstred", "level4", "red"},
@@ -87,8 +87,8 @@ constexpr TileRow kTiles[] = {
     {515, 60, 410, "Pstred", "level1", "white"},
     {515, 60, 360, "Pstred", "level1", "white"},
     {515, 60, 310, "Pstred", "level1", "white"},
-    // The ledge, Y 35, east along the top of the plaza; from its end a shot
-    // flies at 65, inside the plaza bots' reach, and the bots cannot come up.
+    // The ledge, Y 35, east along the top of the plaza: a shot from it flies at
+    // 65, low enough to strike the bots on the plaza, and they cannot climb it.
     {515, 35, 260, "Phell", "hell", "white"},
     {565, 35, 260, "Pstred", "level3", "white"},
     {615, 35, 260, "Pstred", "level3", "white"},
@@ -125,8 +125,8 @@ constexpr TileRow kTiles[] = {
     {1415, 85, 70, "Pstred", "level6", "white"},
     {1465, 85, 70, "Pstred", "level6", "white"},
     {1415, 40, 120, "Pstred", "level3", "white"},
-    // note: a boulder laid as a floor tile far below the plaza's south-west,
-    // on the valley floor where nothing of the route can drop onto it.
+    // note: a boulder laid as a floor tile, deep below the plaza's south-west,
+    // where nothing on the route can drop onto it.
     {640, -125, -5, "hora3", "level4", "red"},
 };
 
