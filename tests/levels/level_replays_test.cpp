@@ -32,6 +32,8 @@ const LevelReplay kReplays[] = {
     {"level3_dt05.replay", 3, "0.5", 3700, 5},
     {"level4.replay", 4, "1", 2100, 5},
     {"level4_dt05.replay", 4, "0.5", 3300, 5},
+    {"level5.replay", 5, "1", 2400, 5},
+    {"level5_dt05.replay", 5, "0.5", 4000, 5},
     {"level8.replay", 8, "1", 3200, 8},
     {"level8_dt05.replay", 8, "0.5", 5600, 8},
 };

@@ -284,6 +284,32 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             if (std::fabs(err) < aim && ahead < s.reach) k[engine::key::Space] = true;
             return false;
         }
+        case Kind::JumpOver: {
+            if (InAir(g)) {
+                jumped_ = true;
+                k[engine::key::Up] = true;
+                // Steer while the point is still ahead; past it, facing it would turn back.
+                if (dist > 15) {
+                    Keys steer{};
+                    if (std::fabs(Face(g, s.x, s.z, steer)) < kPi / 2) {
+                        k = steer;
+                        k[engine::key::Up] = true;
+                    }
+                }
+                return false;
+            }
+            if (jumped_) {
+                jumped_ = false;
+                if (g.AlienY >= s.y - 0.01f) return true;  // else it fell short: try again
+            }
+            // Take off on the run (a standing jump lands short), turning on the way.
+            const float err = Face(g, s.x, s.z, k);
+            if (std::fabs(err) < 0.45f) {
+                k[engine::key::Up] = true;
+                if (g.WalkFwd && dist < s.reach) k[engine::key::Space] = true;
+            }
+            return false;
+        }
         case Kind::WaitPlatform: {
             const ObjRec& a = g.ObjA[static_cast<size_t>(s.slot)];
             const bool inside = a.Z >= s.z && a.Z <= s.y;

@@ -44,6 +44,8 @@ enum class Kind {
     HopTo,        // jump to land on (x, z) at height y: take off within `reach` of it, let go of
                   // forward once over it; on a turning platform wait for it to turn the alien
                   // towards (x, z) first. Landing anywhere else fails.
+    JumpOver,     // walk towards (x, z), take off on the run `reach` short of it, steer in the
+                  // air while it is ahead, until landed at height y or above
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };
@@ -104,6 +106,7 @@ private:
     size_t hopStep_ = static_cast<size_t>(-1);
     bool hopAligned_ = false;
     bool hopAirborne_ = false;
+    bool jumped_ = false;  // JumpOver: the jump has left the ground
     // Enemy positions of the last frame, for leading the shots.
     struct Seen {
         float X = 0, Z = 0, vx = 0, vz = 0;

@@ -25,6 +25,14 @@ inline Step Hop(float x, float z, float reach, const char* note) {
     s.reach = reach;
     return s;
 }
+// A jump over a plate or up onto a ledge: take off on the run `reach` short of
+// (x, z), and carry on once landed at height y or above, wherever that is
+// (Leap insists on landing within 12 of the point and jumps again otherwise).
+inline Step JumpOver(float x, float z, float y, float reach, const char* note) {
+    Step s{Kind::JumpOver, x, z, y, EnemyKind::BotA, 0, note, {}};
+    s.reach = reach;
+    return s;
+}
 inline Step Turn(float x, float z, const char* note) { return {Kind::Turn, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 inline Step WaitGeyser(int slot, const char* note) {
     return {Kind::WaitGeyser, 0, 0, 0, EnemyKind::BotA, slot, note, {}};
