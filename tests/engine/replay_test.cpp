@@ -68,7 +68,8 @@ TEST(Replay, RefusesBadLinesNamingTheLine) {
 // flood the terminal, and a NUL cannot hide the rest.
 TEST(Replay, MessagesQuoteLinesShortAndEscaped) {
     const std::string huge = "velmora-replay 1\n1 down " + std::string(100000, 'x') + "\n";
-    const std::string binary = std::string("velmora-replay 1\n1 down A\0B\x01\xff", 31) + "\n";
+    const char raw[] = "velmora-replay 1\n1 down A\0B\x01\xff";  // a NUL and bytes past ASCII
+    const std::string binary = std::string(raw, sizeof raw - 1) + "\n";
     for (const std::string& text : {huge, binary}) {
         try {
             engine::ParseReplay(text, "bad.replay");
