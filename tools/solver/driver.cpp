@@ -57,6 +57,29 @@ float Driver::Face(const GameState& g, float x, float z, Keys& k) const {
     return err;
 }
 
+// Turns towards where enemy `slot` of `kind` will be when a shot fired now
+// arrives, and fires once facing it closely enough.
+void Driver::Aim(const GameState& g, EnemyKind kind, int slot, Keys& k) const {
+    const Enemy& e = EnemyOf(g, kind, slot);
+    const Seen& seen = seen_[static_cast<size_t>(kind)][static_cast<size_t>(slot)];
+    float px = e.X, pz = e.Z;
+    for (int it = 0; it < 3; ++it) {
+        const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
+        const float t = d / kShotSpeed;
+        px = e.X + seen.vx * t;
+        pz = e.Z + seen.vz * t;
+    }
+    FireAt(g, px, pz, k);
+}
+
+// Turns towards (x, z) and fires once facing it closely enough.
+void Driver::FireAt(const GameState& g, float x, float z, Keys& k) const {
+    const float err = Face(g, x, z, k);
+    const float d = std::hypot(x - g.AlienX, z - g.AlienZ);
+    const float tolerance = std::atan2(9.0f, d);
+    if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
+}
+
 void Driver::Track(const GameState& g) {
     const float dt = g.Tools.TimeScale(1);
     auto track = [dt](Seen& s, const Enemy& e) {
@@ -103,19 +126,7 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             const Enemy& e = EnemyOf(g, s.enemy, s.slot);
             if (!e.Active) return true;  // fallen and no longer dangerous
             if (!(e.Zivot > 0)) return false;  // dying: wait for the fall to end
-            const Seen& seen = seen_[static_cast<size_t>(s.enemy)][static_cast<size_t>(s.slot)];
-            // Lead the target: where it will be when a shot fired now arrives.
-            float px = e.X, pz = e.Z;
-            for (int it = 0; it < 3; ++it) {
-                const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
-                const float t = d / kShotSpeed;
-                px = e.X + seen.vx * t;
-                pz = e.Z + seen.vz * t;
-            }
-            const float err = Face(g, px, pz, k);
-            const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
-            const float tolerance = std::atan2(9.0f, d);
-            if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
+            Aim(g, s.enemy, s.slot, k);
             return false;
         }
         case Kind::Board: {
@@ -147,6 +158,39 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             if (s.until(g)) return true;
             const float err = Face(g, s.x, s.z, k);
             if (std::fabs(err) < 0.45f) k[engine::key::Up] = true;
+            return false;
+        }
+        case Kind::ShootAt:
+            if (s.until(g)) return true;
+            FireAt(g, s.x, s.z, k);
+            return false;
+        case Kind::GoSpinning: {
+            if (dist < 0.6f * walk + 1.5f && !InAir(g)) return true;
+            const float step = g.Tools.TimeScale(g.SpeedFactor * 0.07f);
+            // The spin of this frame: two collision calls on a turning platform.
+            bool spinning = false;
+            for (int i = 0; i <= g.LastF; ++i) {
+                const ObjRec& f = g.ObjF[static_cast<size_t>(i)];
+                spinning |= std::fabs(f.X - g.AlienX) < 40 && std::fabs(f.Z - g.AlienZ) < 40 &&
+                            std::fabs(f.Y - g.AlienY) < 3;
+            }
+            const float spin = spinning ? 2 * g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f) : 0.0f;
+            const float heading = g.AlienAngle + spin + (g.TurnRight ? step : 0.0f) - (g.TurnLeft ? step : 0.0f);
+            const float ax = g.AlienX + (g.WalkFwd ? walk * std::sin(g.AlienAngle) : 0.0f);
+            const float az = g.AlienZ + (g.WalkFwd ? walk * std::cos(g.AlienAngle) : 0.0f);
+            const float err = Wrap(std::atan2(s.x - ax, s.z - az) - heading);
+            if (std::fabs(err) <= step * 0.6f) {
+                if (spinning) k[engine::key::Left] = true;  // hold against the spin
+            } else if (err > 0 || spinning) {
+                // note: on a turning platform a point to the left is reached by
+                // turning right the long way round; a small error is kept and
+                // walked out instead.
+                if (err > 0 || err < -0.3f) k[engine::key::Right] = true;
+                else k[engine::key::Left] = true;
+            } else {
+                k[engine::key::Left] = true;
+            }
+            if (std::fabs(err) < 0.45f && dist >= 0.6f * walk + 1.5f) k[engine::key::Up] = true;
             return false;
         }
         case Kind::WaitPlatform: {

@@ -27,6 +27,8 @@ enum class Kind {
     Leap,         // walk towards (x, z), take off `reach` short of it, land within 12 of it
     Until,        // stand still until `until` holds (a platform's place, a geyser's phase)
     WalkUntil,    // walk towards (x, z) until `until` holds
+    ShootAt,      // turn to (x, z) and fire whenever ready until `until` holds
+    GoSpinning,   // walk to (x, z) over turning platforms, turning right only
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };
@@ -64,6 +66,8 @@ public:
 
 private:
     float Face(const GameState& g, float x, float z, Keys& k) const;
+    void Aim(const GameState& g, EnemyKind kind, int slot, Keys& k) const;
+    void FireAt(const GameState& g, float x, float z, Keys& k) const;
     bool DoStep(const GameState& g, const Step& s, Keys& k);
     void Track(const GameState& g);
 

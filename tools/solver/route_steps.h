@@ -34,6 +34,17 @@ inline Step Until(Condition until, const char* note) {
 inline Step WalkUntil(float x, float z, Condition until, const char* note) {
     return {Kind::WalkUntil, x, z, 0, EnemyKind::BotA, 0, note, std::move(until)};
 }
+// Fire at a point until `until` holds: for a target that circles on the spot
+// (a robot held at the edge of its area), where leading by its speed misses.
+inline Step ShootAt(float x, float z, Condition until, const char* note) {
+    return {Kind::ShootAt, x, z, 0, EnemyKind::BotA, 0, note, std::move(until)};
+}
+// Goto across turning platforms: their spin turns the alien right as fast as
+// the keys turn it, so it can only turn further right (the long way round) and
+// hold its heading with the left key.
+inline Step GoSpinning(float x, float z, const char* note) {
+    return {Kind::GoSpinning, x, z, 0, EnemyKind::BotA, 0, note, {}};
+}
 inline Step Exit(float x, float z, const char* note) { return {Kind::Exit, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 
 }  // namespace solver
