@@ -60,7 +60,8 @@ std::vector<Step> Level7Route() {
         Until([](const GameState& g) { return g.AlienY > -25; }, "wait for the lift to pick us up"),
         Go(300, 380, "to the middle of the lift"),
         WalkUntil(300, 470, [](const GameState& g) { return g.AlienZ > 398; }, "to the lift's north edge"),
-        Until([](const GameState& g) { return Platform(g, kLift).Y > 96; }, "ride the lift to the top"),
+        Until([](const GameState& g) { return Platform(g, kLift).Y > 90 && Platform(g, kLift).YUp; },
+              "ride the lift nearly to the top"),
         Go(300, 470, "off onto the high deck"),
         Go(300, 680, "north to the deck's end"),
         WaitPlatformZ(kSlider, 690, 712, 1, "wait for the slider to turn at the deck's end"),
@@ -70,24 +71,25 @@ std::vector<Step> Level7Route() {
         Until([](const GameState& g) { return Platform(g, kSlider).Z > 930; }, "ride north"),
         Go(300, 1010, "off onto the north landing"),
         // From the landing the whole pit is in view: drop in while both twins
-        // are far along it.
+        // are far along it and walking away, so they come back one by one.
         Until([](const GameState& g) {
-            for (int i : {2, 3})
-                if (g.BotB[static_cast<size_t>(i)].Active && std::fabs(g.BotB[static_cast<size_t>(i)].X - 300) < 170)
-                    return false;
+            for (int i : {2, 3}) {
+                const Enemy& b = g.BotB[static_cast<size_t>(i)];
+                if (b.Active && (b.X > 150 || std::sin(b.TY) > 0)) return false;
+            }
             return true;
-        }, "wait for the twins to be far west"),
+        }, "wait for the twins to walk off west"),
         Go(300, 1100, "down into the twins' pit"),
         Shoot(EnemyKind::BotB, 2, "the first twin"),
         Shoot(EnemyKind::BotB, 3, "the second twin"),
         Go(350, 1100, "east along the pit"),
-        Go(400, 1100, "down onto the corner"),
-        Go(430, 1130, "round the corner, clear of its lava plate"),
+        Go(400, 1112, "down onto the corner"),
+        Go(420, 1140, "round the corner, clear of its lava plate"),
         Go(450, 1170, "to the catwalk's foot"),
         Shoot(EnemyKind::BotB, 4, "Bot B5 on its plaza"),
         Go(450, 1340, "north along the catwalk"),
-        Go(550, 1360, "across the plaza"),
-        Go(550, 1395, "to the plaza's corner"),
+        Go(550, 1345, "across the plaza, clear of the crate footing's wall"),
+        Go(555, 1395, "to the plaza's corner"),
         JumpOnto(550, 1450, -55, "first step of the climb"),
         JumpOnto(550, 1500, -30, "second step"),
         JumpOnto(550, 1550, -5, "third step"),
