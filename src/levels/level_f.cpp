@@ -1,6 +1,6 @@
 // Level 7, the second-to-last. From the start tile the route runs north up a
 // narrow causeway, past a lava plate and through the lane where a brain drifts,
-// into Bot B1's yard; it climbs through the geyser's column onto a rest step,
+// and jumps up into Bot B1's yard; it climbs through the geyser's column onto a rest step,
 // shoots Bot B2 on the ledge above and climbs onto it; then it walks down a
 // spinning stair of five turning platforms, leaps two gaps, shoots the robot
 // from afar and rides the lift, the only way up, to the high deck. The slider
@@ -28,21 +28,22 @@ constexpr MagicRow kBrains[] = {
 
 // The 78 tiles, in placement order (S0 is the start tile).
 constexpr TileRow kTiles[] = {
-    // The causeway north, Y 0, one tile wide: the lava plate at 150 is skirted,
-    // the hell tile is the lane the third brain drifts across.
+    // The start tile, then the causeway north, Y -10, one tile wide: the lava
+    // plate at 150 is skirted, the hell tile is the lane the third brain drifts
+    // across (its touch reaches down to the causeway).
     {0, 0, 0, "Pstred", "level1", "white"},
-    {0, 0, 50, "Pstred", "level1", "white"},
-    {0, 0, 100, "Pstred", "level1", "white"},
-    {0, 0, 150, "Pstred", "level1", "white"},
-    {0, 0, 200, "Pstred", "level1", "white"},
-    {0, 0, 250, "Pstred", "level1", "white"},
-    {0, 0, 300, "Pstred", "level1", "white"},
-    {0, 0, 350, "Phell", "hell", "white"},
-    {0, 0, 400, "Pstred", "level1", "white"},
-    {0, 0, 450, "Pstred", "level1", "white"},
-    // Bot B1's yard, Y 0, bending west to the foot of the geyser step. The bot
-    // roams the yard and the causeway alike.
-    {0, 0, 500, "Pstred", "level2", "white"},
+    {0, -10, 50, "Pstred", "level1", "white"},
+    {0, -10, 100, "Pstred", "level1", "white"},
+    {0, -10, 150, "Pstred", "level1", "white"},
+    {0, -10, 200, "Pstred", "level1", "white"},
+    {0, -10, 250, "Pstred", "level1", "white"},
+    {0, -10, 300, "Pstred", "level1", "white"},
+    {0, -10, 350, "Phell", "hell", "white"},
+    {0, -10, 400, "Pstred", "level1", "white"},
+    {0, -10, 450, "Pstred", "level1", "white"},
+    {0, -10, 500, "Pstred", "level1", "white"},
+    // Bot B1's yard, Y 0, a jump up from the causeway's end (so the bot keeps
+    // to its yard), bending west to the foot of the geyser step.
     {0, 0, 550, "Pstred", "level2", "white"},
     {0, 0, 600, "Pstred", "level2", "white"},
     {-50, 0, 600, "Pstred", "level2", "white"},
@@ -149,8 +150,8 @@ constexpr TileRow kSmallTiles[] = {
 
 // Lava plates, each on an ordinary tile of its own height.
 constexpr TileRow kHazards[] = {
-    {0, 0, 150, "prhlava", "level2", "white"},      // skirted on the causeway
-    {-50, 0, 600, "prhlava", "level4", "white"},    // in Bot B1's yard
+    {0, -10, 150, "prhlava", "level2", "white"},    // skirted on the causeway
+    {-100, 0, 600, "prhlava", "level4", "white"},   // in Bot B1's yard
     {450, -80, 1100, "prhlava", "level6", "white"}, // the corner's dead end
     {450, 20, 1675, "prhlava", "level2", "white"},  // skirted on the north row
 };

@@ -69,14 +69,14 @@ void Driver::Aim(const GameState& g, EnemyKind kind, int slot, Keys& k) const {
         px = e.X + seen.vx * t;
         pz = e.Z + seen.vz * t;
     }
-    FireAt(g, px, pz, k);
+    FireAt(g, px, pz, 9, k);
 }
 
-// Turns towards (x, z) and fires once facing it closely enough.
-void Driver::FireAt(const GameState& g, float x, float z, Keys& k) const {
+// Turns towards (x, z) and fires once facing it within `spread` of it.
+void Driver::FireAt(const GameState& g, float x, float z, float spread, Keys& k) const {
     const float err = Face(g, x, z, k);
     const float d = std::hypot(x - g.AlienX, z - g.AlienZ);
-    const float tolerance = std::atan2(9.0f, d);
+    const float tolerance = std::atan2(spread, d);
     if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
 }
 
@@ -162,7 +162,7 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
         }
         case Kind::ShootAt:
             if (s.until(g)) return true;
-            FireAt(g, s.x, s.z, k);
+            FireAt(g, s.x, s.z, s.reach, k);
             return false;
         case Kind::GoSpinning: {
             if (dist < 0.6f * walk + 1.5f && !InAir(g)) return true;

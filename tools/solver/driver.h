@@ -43,7 +43,7 @@ struct Step {
     int slot = 0;
     const char* note = "";
     Condition until;
-    float reach = 0;  // Leap: the take-off distance from (x, z)
+    float reach = 0;  // Leap: the take-off distance from (x, z); ShootAt: the spread
 };
 
 // The enemy record of a kind's slot.
@@ -67,7 +67,7 @@ public:
 private:
     float Face(const GameState& g, float x, float z, Keys& k) const;
     void Aim(const GameState& g, EnemyKind kind, int slot, Keys& k) const;
-    void FireAt(const GameState& g, float x, float z, Keys& k) const;
+    void FireAt(const GameState& g, float x, float z, float spread, Keys& k) const;
     bool DoStep(const GameState& g, const Step& s, Keys& k);
     void Track(const GameState& g);
 

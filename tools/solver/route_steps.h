@@ -34,10 +34,13 @@ inline Step Until(Condition until, const char* note) {
 inline Step WalkUntil(float x, float z, Condition until, const char* note) {
     return {Kind::WalkUntil, x, z, 0, EnemyKind::BotA, 0, note, std::move(until)};
 }
-// Fire at a point until `until` holds: for a target that circles on the spot
-// (a robot held at the edge of its area), where leading by its speed misses.
-inline Step ShootAt(float x, float z, Condition until, const char* note) {
-    return {Kind::ShootAt, x, z, 0, EnemyKind::BotA, 0, note, std::move(until)};
+// Fire at a point until `until` holds, whenever facing it within `spread` of
+// it at its distance: for a target that circles on the spot (a robot held at
+// the edge of its area), where leading by its speed misses.
+inline Step ShootAt(float x, float z, float spread, Condition until, const char* note) {
+    Step s{Kind::ShootAt, x, z, 0, EnemyKind::BotA, 0, note, std::move(until)};
+    s.reach = spread;
+    return s;
 }
 // Goto across turning platforms: their spin turns the alien right as fast as
 // the keys turn it, so it can only turn further right (the long way round) and

@@ -30,8 +30,9 @@ std::vector<Step> Level7Route() {
             const Enemy& b = g.Magic[kLaneBrain];
             return b.X < -70 && std::sin(b.TY) < 0;
         }, "wait for the brain to drift west"),
-        Go(0, 460, "through the brain's lane"),
-        Go(0, 630, "into the yard"),
+        Go(0, 500, "through the brain's lane"),
+        JumpOnto(0, 550, 0, "up into the yard"),
+        Go(0, 630, "north in the yard"),
         Go(-100, 660, "west, clear of the yard's lava plate"),
         Go(-100, 745, "to the foot of the geyser step"),
         Turn(-100, 800, "face the geyser"),
@@ -50,8 +51,9 @@ std::vector<Step> Level7Route() {
         GoSpinning(150, 750, "down onto the last turning platform"),
         GoSpinning(150, 700, "down onto the tile below the stair"),
         Leap(150, 600, 100, "across the first gap"),
-        // The robot comes to the west edge of its area and circles there.
-        ShootAt(380, 503, [](const GameState& g) { return !(g.Robot[0].Zivot > 0); },
+        // The robot comes to the west edge of its area and circles there, 15
+        // about this point: a shot within 25 of it finds the robot now and then.
+        ShootAt(380, 503, 25, [](const GameState& g) { return !(g.Robot[0].Zivot > 0); },
                 "the robot on its terrace, from out of its reach"),
         Leap(150, 500, 100, "across the second gap"),
         Go(195, 455, "down into the lift's yard"),
@@ -89,7 +91,7 @@ std::vector<Step> Level7Route() {
         Shoot(EnemyKind::BotB, 4, "Bot B5 on its plaza"),
         Go(450, 1340, "north along the catwalk"),
         Go(550, 1345, "across the plaza, clear of the crate footing's wall"),
-        Go(555, 1395, "to the plaza's corner"),
+        Go(550, 1395, "north to the plaza's corner, in line with the climb"),
         JumpOnto(550, 1450, -55, "first step of the climb"),
         JumpOnto(550, 1500, -30, "second step"),
         JumpOnto(550, 1550, -5, "third step"),
