@@ -26,6 +26,8 @@ struct LevelReplay {
 const LevelReplay kReplays[] = {
     {"level1.replay", 1, "1", 1600, 1},
     {"level1_dt05.replay", 1, "0.5", 2600, 1},
+    {"level7.replay", 7, "1", 2800, 6},
+    {"level7_dt05.replay", 7, "0.5", 5000, 6},
 };
 
 struct Outcome {
