@@ -5,9 +5,10 @@
 // spinning stair of five turning platforms, leaps two gaps, shoots the robot
 // from afar and rides the lift, the only way up, to the high deck. The slider
 // at the deck's end carries it north; it drops into the pit where the twin
-// bots start back to back, shoots both, crosses a catwalk of small tiles to
-// Bot B5's plaza, climbs four steps, skirts a lava plate and rides the east
-// ferry of three south to the last leap and the exit.
+// bots start back to back, steps down out of their reach to shoot both,
+// crosses a catwalk of small tiles to Bot B5's plaza, climbs four steps,
+// skirts a lava plate and rides the east ferry of three south to the last
+// leap and the exit.
 //
 // Rises are jumps of 10 to 25; every other change of height is a drop, the
 // longest one into the pit. Neighbouring floors never differ by less than 10.
@@ -103,8 +104,10 @@ constexpr TileRow kTiles[] = {
     {50, -100, 1175, "Pstred", "level4", "red"},
     {150, -100, 1175, "Pstred", "level4", "red"},
     {250, -100, 1175, "Pstred", "level4", "red"},
-    // Out of the pit, Y -80: a corner (lava plate on the dead end) to the catwalk.
-    {400, -80, 1100, "Pstred", "level1", "white"},
+    // Out of the pit: the corner step, Y -70, below the twins' reach but high
+    // enough for a shot over the pit's floor; then Y -80 (lava plate on the dead
+    // end) to the catwalk.
+    {400, -70, 1100, "Pstred", "level1", "white"},
     {450, -80, 1100, "Pstred", "level1", "white"},
     {450, -80, 1150, "Pstred", "level1", "white"},
     // Bot B5's plaza, Y -80, and a crate footing beside it.

@@ -167,12 +167,14 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
         case Kind::GoSpinning: {
             if (dist < 0.6f * walk + 1.5f && !InAir(g)) return true;
             const float step = g.Tools.TimeScale(g.SpeedFactor * 0.07f);
-            // The spin of this frame: two collision calls on a turning platform.
+            // The spin of this frame: two collision calls on a turning platform,
+            // whose standing window (that of the tiles) grows with the frame time.
+            const float drop = g.Tools.TimeScale(4.1f * g.SpeedFactor);
             bool spinning = false;
             for (int i = 0; i <= g.LastF; ++i) {
                 const ObjRec& f = g.ObjF[static_cast<size_t>(i)];
                 spinning |= std::fabs(f.X - g.AlienX) < 40 && std::fabs(f.Z - g.AlienZ) < 40 &&
-                            std::fabs(f.Y - g.AlienY) < 3;
+                            f.Y - 23 < g.AlienY && g.AlienY - drop < f.Y;
             }
             const float spin = spinning ? 2 * g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f) : 0.0f;
             const float heading = g.AlienAngle + spin + (g.TurnRight ? step : 0.0f) - (g.TurnLeft ? step : 0.0f);
@@ -191,6 +193,18 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
                 k[engine::key::Left] = true;
             }
             if (std::fabs(err) < 0.45f && dist >= 0.6f * walk + 1.5f) k[engine::key::Up] = true;
+            return false;
+        }
+        case Kind::LeapAnyRate:
+        case Kind::JumpAnyRate: {
+            const bool leap = s.kind == Kind::LeapAnyRate;
+            if (!InAir(g) && (leap ? dist < 12 : g.AlienY >= s.y - 0.01f)) return true;
+            const float err = Face(g, s.x, s.z, k);
+            const float tolerance = std::fmax(0.1f, g.Tools.TimeScale(g.SpeedFactor * 0.07f) * 0.6f + 0.01f);
+            if (std::fabs(err) < 2 * tolerance || InAir(g)) k[engine::key::Up] = true;
+            // A leap that landed short of the point walks the rest of the way.
+            const bool takeOff = leap ? dist < s.reach && dist > 40 : dist < 52;
+            if (!InAir(g) && std::fabs(err) < tolerance && takeOff) k[engine::key::Space] = true;
             return false;
         }
         case Kind::WaitPlatform: {

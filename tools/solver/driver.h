@@ -29,6 +29,8 @@ enum class Kind {
     WalkUntil,    // walk towards (x, z) until `until` holds
     ShootAt,      // turn to (x, z) and fire whenever ready until `until` holds
     GoSpinning,   // walk to (x, z) over turning platforms, turning right only
+    LeapAnyRate,  // Leap, taking off as soon as the heading is as close as the keys can set it
+    JumpAnyRate,  // Jump, likewise
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };

@@ -48,6 +48,18 @@ inline Step ShootAt(float x, float z, float spread, Condition until, const char*
 inline Step GoSpinning(float x, float z, const char* note) {
     return {Kind::GoSpinning, x, z, 0, EnemyKind::BotA, 0, note, {}};
 }
+// Leap, for any frame time: the keys turn in steps of 0.07 x 2.4 rad per time
+// unit, so at long frames the heading may never come within Leap's 0.1 rad of
+// the point; this one takes off once it is as close as the steps allow.
+inline Step LeapAnyRate(float x, float z, float reach, const char* note) {
+    Step s{Kind::LeapAnyRate, x, z, 0, EnemyKind::BotA, 0, note, {}};
+    s.reach = reach;
+    return s;
+}
+// JumpOnto with the same allowance as LeapAnyRate.
+inline Step JumpAnyRate(float x, float z, float y, const char* note) {
+    return {Kind::JumpAnyRate, x, z, y, EnemyKind::BotA, 0, note, {}};
+}
 inline Step Exit(float x, float z, const char* note) { return {Kind::Exit, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 
 }  // namespace solver
