@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fixture_files.h"
 #include "support/trace_reader.h"
 
 namespace fs = std::filesystem;
@@ -34,6 +35,8 @@ const LevelReplay kReplays[] = {
     {"level4_dt05.replay", 4, "0.5", 3300, 5},
     {"level5.replay", 5, "1", 2400, 5},
     {"level5_dt05.replay", 5, "0.5", 4000, 5},
+    {"level7.replay", 7, "1", 2800, 6},
+    {"level7_dt05.replay", 7, "0.5", 5000, 6},
     {"level8.replay", 8, "1", 3200, 8},
     {"level8_dt05.replay", 8, "0.5", 5600, 8},
 };
@@ -47,8 +50,9 @@ struct Outcome {
 };
 
 Outcome Play(const LevelReplay& r) {
-    const fs::path trace = fs::temp_directory_path() / ("velmora_" + std::string(r.file) + ".jsonl");
-    fs::remove(trace);
+    // A folder of the run's own: runs of other builds may share the machine.
+    const fixture::TempFolder folder;
+    const fs::path trace = fs::path(folder.Path()) / "trace.jsonl";
     const std::string cmd = std::string("\"") + VELMORA_BIN + "\" --headless --level " + std::to_string(r.level) +
                             " --dt " + r.dt + " --data \"" + VELMORA_DATA_DIR + "\" --input \"" + VELMORA_REPLAYS +
                             "/" + r.file + "\" --trace \"" + trace.string() + "\" --frames " +

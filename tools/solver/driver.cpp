@@ -84,21 +84,30 @@ float Driver::Face(const GameState& g, float x, float z, Keys& k) const {
     return err;
 }
 
-// Turns towards where enemy `slot` will be when a shot fired now arrives, and
-// fires once the heading is within the target's width.
-void Driver::Aim(const GameState& g, const Step& s, Keys& k) const {
-    const Enemy& e = EnemyOf(g, s.enemy, s.slot);
-    const Seen& seen = seen_[static_cast<size_t>(s.enemy)][static_cast<size_t>(s.slot)];
+// Turns towards where enemy `slot` of `kind` will be when a shot fired now
+// arrives, and fires once facing it closely enough.
+void Driver::Aim(const GameState& g, EnemyKind kind, int slot, Keys& k) const {
+    const Enemy& e = EnemyOf(g, kind, slot);
+    const Seen& seen = seen_[static_cast<size_t>(kind)][static_cast<size_t>(slot)];
     float px = e.X, pz = e.Z;
     for (int it = 0; it < 3; ++it) {
-        const float t = std::hypot(px - g.AlienX, pz - g.AlienZ) / kShotSpeed;
+        const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
+        const float t = d / kShotSpeed;
         px = e.X + seen.vx * t;
         pz = e.Z + seen.vz * t;
     }
-    const float err = Face(g, px, pz, k);
-    const float tolerance = std::atan2(9.0f, std::hypot(px - g.AlienX, pz - g.AlienZ));
+    FireAt(g, px, pz, 9, k);
+}
+
+// Turns towards (x, z) and fires once facing it within `spread` of it.
+void Driver::FireAt(const GameState& g, float x, float z, float spread, Keys& k) const {
+    const float err = Face(g, x, z, k);
+    const float d = std::hypot(x - g.AlienX, z - g.AlienZ);
+    const float tolerance = std::atan2(spread, d);
     if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
 }
+
+void Driver::Aim(const GameState& g, const Step& s, Keys& k) const { Aim(g, s.enemy, s.slot, k); }
 
 void Driver::Track(const GameState& g) {
     const float dt = g.Tools.TimeScale(1);
@@ -308,6 +317,53 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
                 k[engine::key::Up] = true;
                 if (g.WalkFwd && dist < s.reach) k[engine::key::Space] = true;
             }
+            return false;
+        }
+        case Kind::ShootAt:
+            if (s.until(g)) return true;
+            FireAt(g, s.x, s.z, s.reach, k);
+            return false;
+        case Kind::GoSpinning: {
+            if (dist < 0.6f * walk + 1.5f && !InAir(g)) return true;
+            const float step = g.Tools.TimeScale(g.SpeedFactor * 0.07f);
+            // The spin of this frame: two collision calls on a turning platform,
+            // whose standing window (that of the tiles) grows with the frame time.
+            const float drop = g.Tools.TimeScale(4.1f * g.SpeedFactor);
+            bool spinning = false;
+            for (int i = 0; i <= g.LastF; ++i) {
+                const ObjRec& f = g.ObjF[static_cast<size_t>(i)];
+                spinning |= std::fabs(f.X - g.AlienX) < 40 && std::fabs(f.Z - g.AlienZ) < 40 &&
+                            f.Y - 23 < g.AlienY && g.AlienY - drop < f.Y;
+            }
+            const float spin = spinning ? 2 * g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f) : 0.0f;
+            const float heading = g.AlienAngle + spin + (g.TurnRight ? step : 0.0f) - (g.TurnLeft ? step : 0.0f);
+            const float ax = g.AlienX + (g.WalkFwd ? walk * std::sin(g.AlienAngle) : 0.0f);
+            const float az = g.AlienZ + (g.WalkFwd ? walk * std::cos(g.AlienAngle) : 0.0f);
+            const float err = Wrap(std::atan2(s.x - ax, s.z - az) - heading);
+            if (std::fabs(err) <= step * 0.6f) {
+                if (spinning) k[engine::key::Left] = true;  // hold against the spin
+            } else if (err > 0 || spinning) {
+                // note: on a turning platform a point to the left is reached by
+                // turning right the long way round; a small error is kept and
+                // walked out instead.
+                if (err > 0 || err < -0.3f) k[engine::key::Right] = true;
+                else k[engine::key::Left] = true;
+            } else {
+                k[engine::key::Left] = true;
+            }
+            if (std::fabs(err) < 0.45f && dist >= 0.6f * walk + 1.5f) k[engine::key::Up] = true;
+            return false;
+        }
+        case Kind::LeapAnyRate:
+        case Kind::JumpAnyRate: {
+            const bool leap = s.kind == Kind::LeapAnyRate;
+            if (!InAir(g) && (leap ? dist < 12 : g.AlienY >= s.y - 0.01f)) return true;
+            const float err = Face(g, s.x, s.z, k);
+            const float tolerance = std::fmax(0.1f, g.Tools.TimeScale(g.SpeedFactor * 0.07f) * 0.6f + 0.01f);
+            if (std::fabs(err) < 2 * tolerance || InAir(g)) k[engine::key::Up] = true;
+            // A leap that landed short of the point walks the rest of the way.
+            const bool takeOff = leap ? dist < s.reach && dist > 40 : dist < 52;
+            if (!InAir(g) && std::fabs(err) < tolerance && takeOff) k[engine::key::Space] = true;
             return false;
         }
         case Kind::WaitPlatform: {

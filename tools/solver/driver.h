@@ -46,6 +46,10 @@ enum class Kind {
                   // towards (x, z) first. Landing anywhere else fails.
     JumpOver,     // walk towards (x, z), take off on the run `reach` short of it, steer in the
                   // air while it is ahead, until landed at height y or above
+    ShootAt,      // turn to (x, z) and fire whenever ready until `until` holds
+    GoSpinning,   // walk to (x, z) over turning platforms, turning right only
+    LeapAnyRate,  // Leap, taking off as soon as the heading is as close as the keys can set it
+    JumpAnyRate,  // Jump, likewise
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };
@@ -60,7 +64,7 @@ struct Step {
     int slot = 0;
     const char* note = "";
     Condition until;
-    float reach = 0;  // Leap: the take-off distance from (x, z)
+    float reach = 0;  // Leap: the take-off distance from (x, z); ShootAt: the spread
 };
 
 // The enemy record of a kind's slot.
@@ -86,6 +90,8 @@ private:
     void Aim(const GameState& g, const Step& s, Keys& k) const;
     float TurnerBand(const GameState& g) const;
     float FaceOnTurner(const GameState& g, float x, float z, Keys& k) const;
+    void Aim(const GameState& g, EnemyKind kind, int slot, Keys& k) const;
+    void FireAt(const GameState& g, float x, float z, float spread, Keys& k) const;
     bool DoStep(const GameState& g, const Step& s, Keys& k);
     void Track(const GameState& g);
 

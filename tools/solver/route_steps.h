@@ -77,6 +77,32 @@ inline Step HopTo(float x, float z, float y, float reach, const char* note) {
     s.reach = reach;
     return s;
 }
+// Fire at a point until `until` holds, whenever facing it within `spread` of
+// it at its distance: for a target that circles on the spot (a robot held at
+// the edge of its area), where leading by its speed misses.
+inline Step ShootAt(float x, float z, float spread, Condition until, const char* note) {
+    Step s{Kind::ShootAt, x, z, 0, EnemyKind::BotA, 0, note, std::move(until)};
+    s.reach = spread;
+    return s;
+}
+// Goto across turning platforms: their spin turns the alien right as fast as
+// the keys turn it, so it can only turn further right (the long way round) and
+// hold its heading with the left key.
+inline Step GoSpinning(float x, float z, const char* note) {
+    return {Kind::GoSpinning, x, z, 0, EnemyKind::BotA, 0, note, {}};
+}
+// Leap, for any frame time: the keys turn in steps of 0.07 x 2.4 rad per time
+// unit, so at long frames the heading may never come within Leap's 0.1 rad of
+// the point; this one takes off once it is as close as the steps allow.
+inline Step LeapAnyRate(float x, float z, float reach, const char* note) {
+    Step s{Kind::LeapAnyRate, x, z, 0, EnemyKind::BotA, 0, note, {}};
+    s.reach = reach;
+    return s;
+}
+// JumpOnto with the same allowance as LeapAnyRate.
+inline Step JumpAnyRate(float x, float z, float y, const char* note) {
+    return {Kind::JumpAnyRate, x, z, y, EnemyKind::BotA, 0, note, {}};
+}
 inline Step Exit(float x, float z, const char* note) { return {Kind::Exit, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 
 }  // namespace solver
