@@ -20,7 +20,60 @@ float Wrap(float a) {
 
 bool InAir(const GameState& g) { return g.JumpUp || g.JumpDown || g.Falling; }
 
+// The turning platform the alien stands on, or -1.
+int SpinnerUnder(const GameState& g) {
+    for (int i = 0; i <= g.LastF; ++i) {
+        const ObjRec& f = g.ObjF[static_cast<size_t>(i)];
+        if (std::fabs(f.X - g.AlienX) < 40 && std::fabs(f.Z - g.AlienZ) < 40 && std::fabs(f.Y - g.AlienY) < 1) return i;
+    }
+    return -1;
+}
+
 }  // namespace
+
+bool Driver::DoHop(const GameState& g, const Step& s, Keys& k) {
+    const float tx = std::isnan(s.x) ? g.AlienX : s.x;
+    const float hx = tx - g.AlienX, hz = s.z - g.AlienZ;
+    if (InAir(g)) {
+        hopAirborne_ = true;
+        // Walk on while the point lies more than a step and a half ahead along
+        // the heading: a key reaches the movement one frame late.
+        const float ahead = hx * std::sin(g.AlienAngle) + hz * std::cos(g.AlienAngle);
+        if (ahead > 1.5f * g.Tools.TimeScale(g.SpeedFactor * 2.2f)) k[engine::key::Up] = true;
+        return false;
+    }
+    if (hopAirborne_) {
+        hopAirborne_ = false;
+        if (std::fabs(g.AlienY - s.y) > 1) {
+            failure_ = std::string("the hop came down at height ") + std::to_string(g.AlienY) + " instead of " +
+                       std::to_string(s.y) + " (" + s.note + ")";
+            return false;
+        }
+        return true;
+    }
+    const bool ready = !s.until || s.until(g);
+    if (SpinnerUnder(g) >= 0) {
+        // A turning platform turns the alien (two collision calls a frame) in
+        // the frame the keys reach it and in the frame of the take-off; the
+        // turning keys cannot hold against it to the left, so let it carry the
+        // heading round and go when it will point at the target.
+        const float turnNow = 2 * g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f);
+        const float turnTakeOff = 2 * g.Tools.TimeScale(2.3f * 2 / 57.3f);
+        const float err = Wrap(std::atan2(hx, hz) - (g.AlienAngle + turnNow + turnTakeOff));
+        if (ready && std::fabs(err) <= turnNow / 2 + 1e-4f) {
+            k[engine::key::Up] = true;
+            k[engine::key::Space] = true;
+        }
+        return false;
+    }
+    const float err = Face(g, tx, s.z, k);
+    const float band = 0.6f * g.Tools.TimeScale(g.SpeedFactor * 0.07f);
+    if (ready && std::fabs(err) <= band) {
+        k[engine::key::Up] = true;
+        k[engine::key::Space] = true;
+    }
+    return false;
+}
 
 const Enemy& EnemyOf(const GameState& g, EnemyKind kind, int slot) {
     const size_t i = static_cast<size_t>(slot);
@@ -55,6 +108,24 @@ float Driver::Face(const GameState& g, float x, float z, Keys& k) const {
     if (err > step * 0.6f) k[engine::key::Right] = true;
     else if (err < -step * 0.6f) k[engine::key::Left] = true;
     return err;
+}
+
+// Turns to where enemy `slot` of `s.enemy` will be when a shot fired now
+// arrives, and fires once the heading is within the target's width.
+void Driver::Aim(const GameState& g, const Step& s, Keys& k) const {
+    const Enemy& e = EnemyOf(g, s.enemy, s.slot);
+    const Seen& seen = seen_[static_cast<size_t>(s.enemy)][static_cast<size_t>(s.slot)];
+    float px = e.X, pz = e.Z;
+    for (int it = 0; it < 3; ++it) {
+        const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
+        const float t = d / kShotSpeed;
+        px = e.X + seen.vx * t;
+        pz = e.Z + seen.vz * t;
+    }
+    const float err = Face(g, px, pz, k);
+    const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
+    const float tolerance = std::atan2(9.0f, d);
+    if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
 }
 
 void Driver::Track(const GameState& g) {
@@ -103,19 +174,7 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             const Enemy& e = EnemyOf(g, s.enemy, s.slot);
             if (!e.Active) return true;  // fallen and no longer dangerous
             if (!(e.Zivot > 0)) return false;  // dying: wait for the fall to end
-            const Seen& seen = seen_[static_cast<size_t>(s.enemy)][static_cast<size_t>(s.slot)];
-            // Lead the target: where it will be when a shot fired now arrives.
-            float px = e.X, pz = e.Z;
-            for (int it = 0; it < 3; ++it) {
-                const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
-                const float t = d / kShotSpeed;
-                px = e.X + seen.vx * t;
-                pz = e.Z + seen.vz * t;
-            }
-            const float err = Face(g, px, pz, k);
-            const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
-            const float tolerance = std::atan2(9.0f, d);
-            if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
+            Aim(g, s, k);
             return false;
         }
         case Kind::Board: {
@@ -154,6 +213,19 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             const bool inside = a.Z >= s.z && a.Z <= s.y;
             return inside && (s.x == 0 || (s.x > 0) == a.ZUp);
         }
+        case Kind::ShootDown: {
+            const Enemy& e = EnemyOf(g, s.enemy, s.slot);
+            const bool lifeGone = !(e.Zivot > 0);
+            bool harmless = lifeGone;  // a robot strikes only while it has life
+            // Bots hurt until their collapse has ended; a cuciak walks on, and
+            // touches, until its death has played; a golem falls at once.
+            if (s.enemy == EnemyKind::BotA || s.enemy == EnemyKind::BotB) harmless = !e.Active;
+            if (s.enemy == EnemyKind::Cuciak || s.enemy == EnemyKind::Golem) harmless = lifeGone && !e.Present;
+            if (harmless) return true;
+            if (!lifeGone) Aim(g, s, k);
+            return false;
+        }
+        case Kind::Hop: return DoHop(g, s, k);
     }
     return false;
 }

@@ -27,6 +27,11 @@ enum class Kind {
     Leap,         // walk towards (x, z), take off `reach` short of it, land within 12 of it
     Until,        // stand still until `until` holds (a platform's place, a geyser's phase)
     WalkUntil,    // walk towards (x, z) until `until` holds
+    ShootDown,    // shoot enemy `slot` of `enemy` until its life is gone and it can hurt no more
+    Hop,          // jump from where the alien stands to (x, z), once `until` holds (if given);
+                  // from a turning platform wait for it to turn the alien that way; in the air
+                  // walk on only until above the point; done on landing, which must be at height
+                  // y. x may be NaN: straight along Z, keeping the alien's X
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };
@@ -64,7 +69,9 @@ public:
 
 private:
     float Face(const GameState& g, float x, float z, Keys& k) const;
+    void Aim(const GameState& g, const Step& s, Keys& k) const;
     bool DoStep(const GameState& g, const Step& s, Keys& k);
+    bool DoHop(const GameState& g, const Step& s, Keys& k);
     void Track(const GameState& g);
 
     std::vector<Step> route_;
@@ -76,6 +83,7 @@ private:
     float infoTime_ = 0;
     int16_t startLevel_ = -1;
     int shots_ = 0;
+    bool hopAirborne_ = false;  // Hop: the alien has left the ground
     float lastCooldown_ = 0;
     // Enemy positions of the last frame, for leading the shots.
     struct Seen {

@@ -1,6 +1,8 @@
 // Short ways to write the steps of a route (see driver.h for what each does).
 #pragma once
 
+#include <cmath>
+
 #include "driver.h"
 
 namespace solver {
@@ -33,6 +35,19 @@ inline Step Until(Condition until, const char* note) {
 }
 inline Step WalkUntil(float x, float z, Condition until, const char* note) {
     return {Kind::WalkUntil, x, z, 0, EnemyKind::BotA, 0, note, std::move(until)};
+}
+// Shoot until the enemy is down for good (any kind: see Kind::ShootDown).
+inline Step ShootDown(EnemyKind kind, int slot, const char* note) {
+    return {Kind::ShootDown, 0, 0, 0, kind, slot, note, {}};
+}
+// Jump from where the alien stands to (x, z), coming down at height y; `when`
+// (if given) holds the take-off back.
+inline Step Hop(float x, float z, float y, const char* note, Condition when = {}) {
+    return {Kind::Hop, x, z, y, EnemyKind::BotA, 0, note, std::move(when)};
+}
+// Jump straight along Z to z, keeping the alien's X (off and onto platforms that slide in X).
+inline Step HopZ(float z, float y, const char* note, Condition when = {}) {
+    return {Kind::Hop, std::nanf(""), z, y, EnemyKind::BotA, 0, note, std::move(when)};
 }
 inline Step Exit(float x, float z, const char* note) { return {Kind::Exit, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 
