@@ -24,14 +24,15 @@ namespace {
 
 // The 73 tiles, in placement order (S0 is the start tile).
 constexpr TileRow kTiles[] = {
-    // The start ledge, Y 0, with a crate pair either side; the yard lies two
-    // tiles north across a gap that the Bot Bs cannot hop.
+    // The start ledge, Y 0, with a crate pair either side; the yard lies north
+    // across a gap that the Bot Bs cannot hop (their look-ahead of 85 finds no
+    // floor over it), but the alien can jump.
     {0, 0, 0, "Pstred", "level9", "white"},
-    {0, 0, 50, "Pstred", "level9", "white"},
+    {0, 0, 60, "Pstred", "level9", "white"},
     {-50, 0, 0, "Pstred", "level9", "white"},
     {50, 0, 0, "Pstred", "level9", "white"},
-    {-50, 0, 50, "Pstred", "level9", "white"},
-    {50, 0, 50, "Pstred", "level9", "white"},
+    {-50, 0, 60, "Pstred", "level9", "white"},
+    {50, 0, 60, "Pstred", "level9", "white"},
     // The grid yard, Y 0, where the two Bot Bs walk.
     {-50, 0, 200, "Pstred", "mreza1", "white"},
     {0, 0, 200, "Pstred", "level7", "white"},

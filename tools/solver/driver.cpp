@@ -24,7 +24,11 @@ bool InAir(const GameState& g) { return g.JumpUp || g.JumpDown || g.Falling; }
 int SpinnerUnder(const GameState& g) {
     for (int i = 0; i <= g.LastF; ++i) {
         const ObjRec& f = g.ObjF[static_cast<size_t>(i)];
-        if (std::fabs(f.X - g.AlienX) < 40 && std::fabs(f.Z - g.AlienZ) < 40 && std::fabs(f.Y - g.AlienY) < 1) return i;
+        // note: the collision's own window; a turning platform, like a small
+        // tile, leaves an alien that came down on it up to one drop above its top.
+        if (std::fabs(f.X - g.AlienX) < 40 && std::fabs(f.Z - g.AlienZ) < 40 && f.Y - 23 < g.AlienY &&
+            g.AlienY - g.Tools.TimeScale(4.1f * g.SpeedFactor) < f.Y)
+            return i;
     }
     return -1;
 }
@@ -36,15 +40,21 @@ bool Driver::DoHop(const GameState& g, const Step& s, Keys& k) {
     const float hx = tx - g.AlienX, hz = s.z - g.AlienZ;
     if (InAir(g)) {
         hopAirborne_ = true;
-        // Walk on while the point lies more than a step and a half ahead along
-        // the heading: a key reaches the movement one frame late.
+        // Steer in the air (a take-off from a turning platform is only as true
+        // as its last turn), and walk on while the point lies more than a step
+        // and a half ahead along the heading: a key reaches the movement one
+        // frame late.
+        Face(g, tx, s.z, k);
         const float ahead = hx * std::sin(g.AlienAngle) + hz * std::cos(g.AlienAngle);
         if (ahead > 1.5f * g.Tools.TimeScale(g.SpeedFactor * 2.2f)) k[engine::key::Up] = true;
         return false;
     }
     if (hopAirborne_) {
         hopAirborne_ = false;
-        if (std::fabs(g.AlienY - s.y) > 1) {
+        // Small tiles and turning platforms do not lift an alien that came down
+        // less than a drop above their top, so it may stand that much higher.
+        const float drop = g.Tools.TimeScale(4.1f * g.SpeedFactor);
+        if (g.AlienY < s.y - 1 || g.AlienY > s.y + drop + 1) {
             failure_ = std::string("the hop came down at height ") + std::to_string(g.AlienY) + " instead of " +
                        std::to_string(s.y) + " (" + s.note + ")";
             return false;
@@ -111,8 +121,9 @@ float Driver::Face(const GameState& g, float x, float z, Keys& k) const {
 }
 
 // Turns to where enemy `slot` of `s.enemy` will be when a shot fired now
-// arrives, and fires once the heading is within the target's width.
-void Driver::Aim(const GameState& g, const Step& s, Keys& k) const {
+// arrives, and fires once the heading is within the target's width. Returns
+// the heading error.
+float Driver::Aim(const GameState& g, const Step& s, Keys& k) const {
     const Enemy& e = EnemyOf(g, s.enemy, s.slot);
     const Seen& seen = seen_[static_cast<size_t>(s.enemy)][static_cast<size_t>(s.slot)];
     float px = e.X, pz = e.Z;
@@ -122,10 +133,16 @@ void Driver::Aim(const GameState& g, const Step& s, Keys& k) const {
         px = e.X + seen.vx * t;
         pz = e.Z + seen.vz * t;
     }
+    return AimAt(g, px, pz, k);
+}
+
+// Turns to (px, pz) and fires once the heading is within a target's width there.
+float Driver::AimAt(const GameState& g, float px, float pz, Keys& k) const {
     const float err = Face(g, px, pz, k);
     const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
     const float tolerance = std::atan2(9.0f, d);
     if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
+    return err;
 }
 
 void Driver::Track(const GameState& g) {
@@ -221,8 +238,31 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             // touches, until its death has played; a golem falls at once.
             if (s.enemy == EnemyKind::BotA || s.enemy == EnemyKind::BotB) harmless = !e.Active;
             if (s.enemy == EnemyKind::Cuciak || s.enemy == EnemyKind::Golem) harmless = lifeGone && !e.Present;
-            if (harmless) return true;
-            if (!lifeGone) Aim(g, s, k);
+            if (harmless) {
+                orbitValid_ = false;
+                return true;
+            }
+            if (lifeGone) return false;
+            // A robot kept at the edge of its area by its steering circles
+            // there: a shot led along its momentary course misses, a shot at
+            // the middle of its circle finds it.
+            const float blend = std::fmin(1.0f, g.Tools.TimeScale(1) / 20);
+            if (!orbitValid_) orbitX_ = e.X, orbitZ_ = e.Z;
+            orbitX_ += (e.X - orbitX_) * blend;
+            orbitZ_ += (e.Z - orbitZ_) * blend;
+            orbitValid_ = true;
+            const float err = s.enemy == EnemyKind::Robot ? AimAt(g, orbitX_, orbitZ_, k) : Aim(g, s, k);
+            // A turning key moves the heading in whole steps, which may skip a
+            // far, slow target for good; slow motion turns in finer steps, so
+            // spend a little of the reserve once the keys have been stuck off
+            // target for a while.
+            const bool stuck = !k[engine::key::Left] && !k[engine::key::Right] && !k[engine::key::M] &&
+                               g.ShotCooldown == 0;
+            stuckTime_ = stuck ? stuckTime_ + g.Tools.TimeScale(1) : 0;
+            if (stuck && stuckTime_ > 8 && g.SlowMo > 1) {
+                k[engine::key::RShift] = true;
+                k[err > 0 ? engine::key::Right : engine::key::Left] = true;
+            }
             return false;
         }
         case Kind::Hop: return DoHop(g, s, k);

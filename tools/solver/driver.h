@@ -69,7 +69,8 @@ public:
 
 private:
     float Face(const GameState& g, float x, float z, Keys& k) const;
-    void Aim(const GameState& g, const Step& s, Keys& k) const;
+    float Aim(const GameState& g, const Step& s, Keys& k) const;
+    float AimAt(const GameState& g, float px, float pz, Keys& k) const;
     bool DoStep(const GameState& g, const Step& s, Keys& k);
     bool DoHop(const GameState& g, const Step& s, Keys& k);
     void Track(const GameState& g);
@@ -84,6 +85,10 @@ private:
     int16_t startLevel_ = -1;
     int shots_ = 0;
     bool hopAirborne_ = false;  // Hop: the alien has left the ground
+    // ShootDown: where the target has been lately, a running mean.
+    float orbitX_ = 0, orbitZ_ = 0;
+    bool orbitValid_ = false;
+    float stuckTime_ = 0;  // ShootDown: time units spent unable to turn onto the target
     float lastCooldown_ = 0;
     // Enemy positions of the last frame, for leading the shots.
     struct Seen {

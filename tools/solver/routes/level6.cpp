@@ -43,6 +43,12 @@ Condition NextPlatformUnder(int from, int to) {
     };
 }
 
+// Walking south, the alien will stand at or north of z once it stops: the key
+// reaches the movement one frame late, so stop a step early.
+Condition StepsShortOf(float z) {
+    return [z](const GameState& g) { return g.AlienZ - g.Tools.TimeScale(2.4f * 2.2f) <= z; };
+}
+
 }  // namespace
 
 std::vector<Step> Level6Route() {
@@ -51,13 +57,13 @@ std::vector<Step> Level6Route() {
         Go(0, 40, "north on the start ledge"),
         Shoot(EnemyKind::BotB, 0, "Bot B1 in the yard"),
         Shoot(EnemyKind::BotB, 1, "Bot B2 in the yard"),
-        Go(0, 82, "to the ledge's edge"),
+        Go(0, 75, "to the ledge's edge"),
         Hop(0, 195, 0, "across the gap into the yard"),
         // The yard's slalom between the lava plates.
         Go(60, 200, "east, south of the first plate"),
         Go(65, 240, "north, past the second"),
         Go(145, 240, "east along the yard"),
-        Go(170, 215, "to the yard's east edge"),
+        Go(165, 215, "to the yard's east edge"),
         Hop(225, 200, 20, "up onto the turning stone"),
         Hop(300, 200, 40, "up onto the geyser walk"),
         // The first geyser, crossed between eruptions.
@@ -65,37 +71,38 @@ std::vector<Step> Level6Route() {
         WaitGeyser(0, "wait for the geyser to rest"),
         Go(400, 200, "through the geyser"),
         // The cuciak: woken from the walk's end, shot from out of its reach.
-        Go(400, 118, "to the walk's end, waking the cuciak"),
+        WalkUntil(400, 100, StepsShortOf(124), "to the walk's end, waking the cuciak"),
         Go(400, 172, "back out of its reach"),
         ShootDown(EnemyKind::Cuciak, 0, "the cuciak on the terrace"),
-        Go(400, 118, "to the walk's end again"),
+        WalkUntil(400, 100, StepsShortOf(124), "to the walk's end again"),
         Hop(400, 50, 60, "up onto the terrace"),
         // The golem in the court, shot from the lookout's west half.
         Go(400, 0, "across the terrace"),
         Go(460, 0, "off its east edge, down onto the lookout"),
-        Go(445, 0, "back out of the golem's dust"),
+        Go(452, 0, "back out of the golem's dust"),
         ShootDown(EnemyKind::Golem, 0, "the golem in the court"),
-        Go(505, 0, "to the lookout's east edge"),
+        Go(498, 0, "to the lookout's east edge"),
         Hop(550, 0, -50, "down onto the turning stone"),
         Hop(600, 0, -70, "down into the court"),
         Go(600, 50, "north, clear of the plates"),
-        Go(680, 50, "to the court's east edge"),
+        Go(672, 50, "to the court's east edge"),
         Hop(750, 50, -85, "down onto the first stone out"),
         Hop(850, 50, -100, "on to the second"),
         Hop(950, 50, -100, "to the hall's west end"),
         // The robot, shot before the walk along its pit comes into its reach.
         ShootDown(EnemyKind::Robot, 0, "the robot over its pit"),
-        Go(985, 85, "to the hall's corner"),
+        Go(972, 72, "to the hall's corner"),
         Hop(1050, 150, -100, "onto the stone at the walk's head"),
         Hop(1100, 150, -100, "onto the walk"),
         Go(1105, 150, "to the edge of the lava plate"),
         Hop(1200, 150, -100, "over the plate"),
-        Go(1250, 185, "to the walk's end"),
+        Go(1250, 150, "along the walk past the crate wall"),
+        Go(1250, 172, "to the walk's end"),
         Hop(1250, 250, -75, "up onto the climb"),
         Go(1250, 300, "onto the small-tile bridge"),
         Go(1250, 420, "along the bridge"),
         Hop(1245, 475, -50, "up onto the platforms' landing"),
-        Go(1245, 505, "to the landing's north edge"),
+        Go(1245, 498, "to the landing's north edge"),
         // The crossing.
         Until([](const GameState& g) { return std::fabs(g.ObjA[0].X - g.AlienX) < 12; },
               "wait for the first platform"),
@@ -113,11 +120,11 @@ std::vector<Step> Level6Route() {
              [](const GameState& g) { return std::fabs(AlienXAtTakeOff(g, 2) - 1245) < 18; }),
         // The plaza and its cuciak.
         Go(1185, 825, "west off the landing"),
-        Go(1068, 825, "onto the plaza, waking the cuciak"),
+        Go(1062, 825, "onto the plaza, waking the cuciak"),
         ShootDown(EnemyKind::Cuciak, 1, "the cuciak on the plaza"),
         Go(1068, 870, "to the plaza's north row, clear of the plates"),
         Go(935, 875, "west along the north row"),
-        Go(925, 905, "to the plaza's north-west corner"),
+        Go(925, 898, "to the plaza's north-west corner"),
         Hop(925, 960, -25, "up onto the turning stone"),
         Hop(925, 1030, 0, "up to the way to the geyser"),
         Go(875, 1050, "beside the geyser"),
@@ -126,7 +133,7 @@ std::vector<Step> Level6Route() {
         WaitGeyser(1, "wait for the geyser to rest"),
         Go(845, 1100, "into the geyser"),
         Hop(750, 1100, 0, "over the lava plate"),
-        Go(715, 1100, "to the walk's west edge"),
+        Go(728, 1100, "to the walk's west edge"),
         Hop(650, 1100, 0, "onto the first turning stone"),
         Hop(550, 1100, 0, "onto the second"),
         Hop(450, 1100, 0, "between the lava beds"),
