@@ -230,7 +230,7 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             const bool inside = a.Z >= s.z && a.Z <= s.y;
             return inside && (s.x == 0 || (s.x > 0) == a.ZUp);
         }
-        case Kind::ShootDown: {
+        case Kind::ShootHarmless: {
             const Enemy& e = EnemyOf(g, s.enemy, s.slot);
             const bool lifeGone = !(e.Zivot > 0);
             bool harmless = lifeGone;  // a robot strikes only while it has life

@@ -27,7 +27,7 @@ enum class Kind {
     Leap,         // walk towards (x, z), take off `reach` short of it, land within 12 of it
     Until,        // stand still until `until` holds (a platform's place, a geyser's phase)
     WalkUntil,    // walk towards (x, z) until `until` holds
-    ShootDown,    // shoot enemy `slot` of `enemy` until its life is gone and it can hurt no more
+    ShootHarmless, // shoot enemy `slot` of `enemy` until its life is gone and it can hurt no more
     Hop,          // jump from where the alien stands to (x, z), once `until` holds (if given);
                   // from a turning platform wait for it to turn the alien that way; in the air
                   // walk on only until above the point; done on landing, which must be at height
@@ -85,10 +85,10 @@ private:
     int16_t startLevel_ = -1;
     int shots_ = 0;
     bool hopAirborne_ = false;  // Hop: the alien has left the ground
-    // ShootDown: where the target has been lately, a running mean.
+    // ShootHarmless: where the target has been lately, a running mean.
     float orbitX_ = 0, orbitZ_ = 0;
     bool orbitValid_ = false;
-    float stuckTime_ = 0;  // ShootDown: time units spent unable to turn onto the target
+    float stuckTime_ = 0;  // ShootHarmless: time units spent unable to turn onto the target
     float lastCooldown_ = 0;
     // Enemy positions of the last frame, for leading the shots.
     struct Seen {

@@ -36,9 +36,9 @@ inline Step Until(Condition until, const char* note) {
 inline Step WalkUntil(float x, float z, Condition until, const char* note) {
     return {Kind::WalkUntil, x, z, 0, EnemyKind::BotA, 0, note, std::move(until)};
 }
-// Shoot until the enemy is down for good (any kind: see Kind::ShootDown).
-inline Step ShootDown(EnemyKind kind, int slot, const char* note) {
-    return {Kind::ShootDown, 0, 0, 0, kind, slot, note, {}};
+// Shoot until the enemy is down for good (any kind: see Kind::ShootHarmless).
+inline Step ShootHarmless(EnemyKind kind, int slot, const char* note) {
+    return {Kind::ShootHarmless, 0, 0, 0, kind, slot, note, {}};
 }
 // Jump from where the alien stands to (x, z), coming down at height y; `when`
 // (if given) holds the take-off back.

@@ -73,14 +73,14 @@ std::vector<Step> Level6Route() {
         // The cuciak: woken from the walk's end, shot from out of its reach.
         WalkUntil(400, 100, StepsShortOf(124), "to the walk's end, waking the cuciak"),
         Go(400, 172, "back out of its reach"),
-        ShootDown(EnemyKind::Cuciak, 0, "the cuciak on the terrace"),
+        ShootHarmless(EnemyKind::Cuciak, 0, "the cuciak on the terrace"),
         WalkUntil(400, 100, StepsShortOf(124), "to the walk's end again"),
         Hop(400, 50, 60, "up onto the terrace"),
         // The golem in the court, shot from the lookout's west half.
         Go(400, 0, "across the terrace"),
         Go(460, 0, "off its east edge, down onto the lookout"),
         Go(452, 0, "back out of the golem's dust"),
-        ShootDown(EnemyKind::Golem, 0, "the golem in the court"),
+        ShootHarmless(EnemyKind::Golem, 0, "the golem in the court"),
         Go(498, 0, "to the lookout's east edge"),
         Hop(550, 0, -50, "down onto the turning stone"),
         Hop(600, 0, -70, "down into the court"),
@@ -90,7 +90,7 @@ std::vector<Step> Level6Route() {
         Hop(850, 50, -100, "on to the second"),
         Hop(950, 50, -100, "to the hall's west end"),
         // The robot, shot before the walk along its pit comes into its reach.
-        ShootDown(EnemyKind::Robot, 0, "the robot over its pit"),
+        ShootHarmless(EnemyKind::Robot, 0, "the robot over its pit"),
         Go(972, 72, "to the hall's corner"),
         Hop(1050, 150, -100, "onto the stone at the walk's head"),
         Hop(1100, 150, -100, "onto the walk"),
@@ -110,7 +110,7 @@ std::vector<Step> Level6Route() {
         Turn(1345, kFar, "face north"),
         WalkUntil(1345, kFar, [](const GameState& g) { return g.AlienZ >= 565; }, "to its north edge"),
         HopZ(650, -50, "onto the second platform", NextPlatformUnder(0, 1)),
-        ShootDown(EnemyKind::Golem, 1, "the golem on the plaza, from out of its dust"),
+        ShootHarmless(EnemyKind::Golem, 1, "the golem on the plaza, from out of its dust"),
         Turn(1345, kFar, "face north again"),
         WalkUntil(1345, kFar, [](const GameState& g) { return g.AlienZ >= 665; }, "to its north edge"),
         HopZ(750, -50, "onto the third platform", NextPlatformUnder(1, 2)),
@@ -121,7 +121,7 @@ std::vector<Step> Level6Route() {
         // The plaza and its cuciak.
         Go(1185, 825, "west off the landing"),
         Go(1062, 825, "onto the plaza, waking the cuciak"),
-        ShootDown(EnemyKind::Cuciak, 1, "the cuciak on the plaza"),
+        ShootHarmless(EnemyKind::Cuciak, 1, "the cuciak on the plaza"),
         Go(1068, 870, "to the plaza's north row, clear of the plates"),
         Go(935, 875, "west along the north row"),
         Go(925, 898, "to the plaza's north-west corner"),
