@@ -24,7 +24,7 @@ namespace {
 
 // The 73 tiles, in placement order (S0 is the start tile).
 constexpr TileRow kTiles[] = {
-    // The start ledge, Y 0, with a crate pair either side; the yard lies north
+    // The start ledge, Y 0, with a crate at its north-west corner; the yard lies north
     // across a gap that the Bot Bs cannot hop (their look-ahead of 85 finds no
     // floor over it), but the alien can jump.
     {0, 0, 0, "Pstred", "level9", "white"},
@@ -57,10 +57,11 @@ constexpr TileRow kTiles[] = {
     {400, 60, 0, "Pstred", "level4", "white"},
     {350, 60, 50, "Pstred", "level4", "white"},
     {400, 60, 50, "Pstred", "level4", "white"},
-    // The lookout, Y -25, dropped onto from the terrace: its west half lies out
-    // of the court golem's dust, and a shot from it flies at the golem's chest.
-    {475, -25, 0, "Pstred", "level6", "white"},
-    {475, -25, -50, "Pstred", "level6", "white"},
+    // The lookout, Y -60, dropped onto from the terrace: its west half lies out
+    // of the court golem's dust, a shot from it flies at the golem's chest, and
+    // it lies low enough for the camera behind the alien to pass under the terrace.
+    {475, -60, 0, "Pstred", "level6", "white"},
+    {475, -60, -50, "Pstred", "level6", "white"},
     // The sunken court, Y -70, the first golem's.
     {600, -70, 0, "Pstred", "level10", "white"},
     {650, -70, 0, "Pstred", "level10", "white"},
@@ -166,17 +167,19 @@ constexpr TileRow kHazards[] = {
     {450, 0, 1050, "prhlava", "level10", "white"},
 };
 
-// Crates: the pairs at the start ledge, cover by the lookout, a stack on the
+// Crates: one at the start ledge (none behind the start, where the camera
+// swings), cover by the lookout, a stack on the
 // court's corner and on the plaza's, the walls behind the hall's walk, the
 // stacks flanking the platforms' landing, and the stacks behind the exit.
 constexpr BoxRow kBoxes[] = {
-    {-50, 0, 0, "kam4", "white"}, {-50, 45, 0, "kam4", "white"},
-    {50, 0, 0, "kam4", "white"}, {50, 45, 0, "kam4", "white"},
+    {-50, 0, 60, "kam4", "white"},
     {350, 60, -50, "kam7", "white"},
-    {475, -25, -50, "kam4", "white"}, {475, 20, -50, "kam4", "white"},
+    {475, -60, -50, "kam4", "white"}, {475, -15, -50, "kam4", "white"}, {475, 30, -50, "kam4", "white"},
     {650, -70, 100, "kam7", "white"}, {650, -25, 100, "kam7", "white"}, {650, 20, 100, "kam7", "white"},
     {1100, -100, 200, "kam4", "white"}, {1100, -55, 200, "kam4", "white"}, {1100, -10, 200, "kam4", "white"},
+    {1100, 35, 200, "kam4", "white"},
     {1200, -100, 200, "kam4", "white"}, {1200, -55, 200, "kam4", "white"}, {1200, -10, 200, "kam4", "white"},
+    {1200, 35, 200, "kam4", "white"},
     {1195, -50, 475, "kam7", "white"}, {1195, -5, 475, "kam7", "white"}, {1195, 40, 475, "kam7", "white"},
     {1295, -50, 475, "kam4", "white"}, {1295, -5, 475, "kam4", "white"}, {1295, 40, 475, "kam4", "white"},
     {1125, -50, 875, "kam7", "white"}, {1125, -5, 875, "kam7", "white"}, {1125, 40, 875, "kam7", "white"},
