@@ -26,8 +26,8 @@ struct LevelReplay {
 const LevelReplay kReplays[] = {
     {"level1.replay", 1, "1", 1600, 1},
     {"level1_dt05.replay", 1, "0.5", 2600, 1},
-    {"level6.replay", 6, "1", 3000, 7},
-    {"level6_dt05.replay", 6, "0.5", 5200, 7},
+    {"level6.replay", 6, "1", 3200, 7},
+    {"level6_dt05.replay", 6, "0.5", 5600, 7},
 };
 
 struct Outcome {

@@ -33,6 +33,15 @@ int SpinnerUnder(const GameState& g) {
     return -1;
 }
 
+// A moving platform lies under the alien.
+bool OverMovingPlatform(const GameState& g) {
+    for (int i = 0; i <= g.LastA; ++i) {
+        const ObjRec& a = g.ObjA[static_cast<size_t>(i)];
+        if (std::fabs(a.X - g.AlienX) < 40 && std::fabs(a.Z - g.AlienZ) < 40) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Driver::DoHop(const GameState& g, const Step& s, Keys& k) {
@@ -47,6 +56,14 @@ bool Driver::DoHop(const GameState& g, const Step& s, Keys& k) {
         Face(g, tx, s.z, k);
         const float ahead = hx * std::sin(g.AlienAngle) + hz * std::cos(g.AlienAngle);
         if (ahead > 1.5f * g.Tools.TimeScale(g.SpeedFactor * 2.2f)) k[engine::key::Up] = true;
+        // Only the walking step catches a moving platform, and in the frame the
+        // descent hands over to the fall both move the alien: at long frames
+        // that can carry it through a platform's window. Coming down over one,
+        // slow motion keeps the last steps short (the platform slows with it).
+        const bool descending = (g.JumpDown || g.Falling) && !g.JumpUp;
+        const float fastest = g.Tools.TimeScale(2.4f * 4);
+        if (descending && OverMovingPlatform(g) && g.AlienY - s.y < 3 * fastest + 10 && g.SlowMo > 1)
+            k[engine::key::RShift] = true;
         return false;
     }
     if (hopAirborne_) {
@@ -259,7 +276,8 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             const bool stuck = !k[engine::key::Left] && !k[engine::key::Right] && !k[engine::key::M] &&
                                g.ShotCooldown == 0;
             stuckTime_ = stuck ? stuckTime_ + g.Tools.TimeScale(1) : 0;
-            if (stuck && stuckTime_ > 8 && g.SlowMo > 1) {
+            // note: aiming leaves the last 8 of the reserve for landings (Hop).
+            if (stuck && stuckTime_ > 8 && g.SlowMo > 8) {
                 k[engine::key::RShift] = true;
                 k[err > 0 ? engine::key::Right : engine::key::Left] = true;
             }
