@@ -169,9 +169,9 @@ constexpr TileRow kHazards[] = {
 
 // Crates: low ones at the start ledge (where the camera swings behind the
 // alien as it aims at the yard), cover by the lookout, a stack on the court's
-// corner and on the plaza's, the walls behind the hall's walk, low stacks
+// corner and on the plaza's, the walls behind the hall's walk, low crates
 // flanking the platforms' landing (the camera trails the first platform past
-// them), and the stacks behind the exit.
+// the east one), and the stacks behind the exit.
 constexpr BoxRow kBoxes[] = {
     {-50, 0, 60, "kam4", "white"}, {-50, 45, 60, "kam4", "white"},
     {-50, 0, 0, "kam7", "white"}, {50, 0, 0, "kam7", "white"},
@@ -182,8 +182,8 @@ constexpr BoxRow kBoxes[] = {
     {1100, 35, 200, "kam4", "white"},
     {1200, -100, 200, "kam4", "white"}, {1200, -55, 200, "kam4", "white"}, {1200, -10, 200, "kam4", "white"},
     {1200, 35, 200, "kam4", "white"},
-    {1195, -50, 475, "kam7", "white"},
-    {1295, -50, 475, "kam4", "white"}, {1295, -5, 475, "kam4", "white"},
+    {1195, -50, 475, "kam7", "white"}, {1195, -5, 475, "kam4", "white"},
+    {1295, -50, 475, "kam4", "white"},
     {1125, -50, 875, "kam7", "white"}, {1125, -5, 875, "kam7", "white"}, {1125, 40, 875, "kam7", "white"},
     {850, 0, 1150, "kam4", "white"}, {850, 45, 1150, "kam4", "white"},
     {750, 0, 1150, "kam4", "white"}, {750, 45, 1150, "kam4", "white"},
