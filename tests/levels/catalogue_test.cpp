@@ -199,7 +199,7 @@ const LevelFacts kCatalogue[] = {
 };
 
 // The levels whose layout is placed; the others still stand as empty worlds.
-const int16_t kBuiltLevels[] = {1, 2, 3, 4, 5, 7, 8};
+const int16_t kBuiltLevels[] = {1, 2, 3, 4, 5, 6, 7, 8};
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -35,6 +35,8 @@ const LevelReplay kReplays[] = {
     {"level4_dt05.replay", 4, "0.5", 3300, 5},
     {"level5.replay", 5, "1", 2400, 5},
     {"level5_dt05.replay", 5, "0.5", 4000, 5},
+    {"level6.replay", 6, "1", 3200, 7},
+    {"level6_dt05.replay", 6, "0.5", 5600, 7},
     {"level7.replay", 7, "1", 2800, 6},
     {"level7_dt05.replay", 7, "0.5", 5000, 6},
     {"level8.replay", 8, "1", 3200, 8},

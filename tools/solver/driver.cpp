@@ -47,6 +47,28 @@ const ObjRec* TurningPlatformUnder(const GameState& g) {
     return nullptr;
 }
 
+// The turning platform the alien stands on, or -1.
+int SpinnerUnder(const GameState& g) {
+    for (int i = 0; i <= g.LastF; ++i) {
+        const ObjRec& f = g.ObjF[static_cast<size_t>(i)];
+        // note: the collision's own window; a turning platform, like a small
+        // tile, leaves an alien that came down on it up to one drop above its top.
+        if (std::fabs(f.X - g.AlienX) < 40 && std::fabs(f.Z - g.AlienZ) < 40 && f.Y - 23 < g.AlienY &&
+            g.AlienY - g.Tools.TimeScale(4.1f * g.SpeedFactor) < f.Y)
+            return i;
+    }
+    return -1;
+}
+
+// A moving platform lies under the alien.
+bool OverMovingPlatform(const GameState& g) {
+    for (int i = 0; i <= g.LastA; ++i) {
+        const ObjRec& a = g.ObjA[static_cast<size_t>(i)];
+        if (std::fabs(a.X - g.AlienX) < 40 && std::fabs(a.Z - g.AlienZ) < 40) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 const Enemy& EnemyOf(const GameState& g, EnemyKind kind, int slot) {
@@ -108,6 +130,89 @@ void Driver::FireAt(const GameState& g, float x, float z, float spread, Keys& k)
 }
 
 void Driver::Aim(const GameState& g, const Step& s, Keys& k) const { Aim(g, s.enemy, s.slot, k); }
+
+// Turns to where enemy `slot` of `s.enemy` will be when a shot fired now
+// arrives, and fires once the heading is within the target's width. Returns
+// the heading error.
+float Driver::AimLed(const GameState& g, const Step& s, Keys& k) const {
+    const Enemy& e = EnemyOf(g, s.enemy, s.slot);
+    const Seen& seen = seen_[static_cast<size_t>(s.enemy)][static_cast<size_t>(s.slot)];
+    float px = e.X, pz = e.Z;
+    for (int it = 0; it < 3; ++it) {
+        const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
+        const float t = d / kShotSpeed;
+        px = e.X + seen.vx * t;
+        pz = e.Z + seen.vz * t;
+    }
+    return AimAt(g, px, pz, k);
+}
+
+// Turns to (px, pz) and fires once the heading is within a target's width there.
+float Driver::AimAt(const GameState& g, float px, float pz, Keys& k) const {
+    const float err = Face(g, px, pz, k);
+    const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
+    const float tolerance = std::atan2(9.0f, d);
+    if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
+    return err;
+}
+
+bool Driver::DoHopOver(const GameState& g, const Step& s, Keys& k) {
+    const float tx = std::isnan(s.x) ? g.AlienX : s.x;
+    const float hx = tx - g.AlienX, hz = s.z - g.AlienZ;
+    if (InAir(g)) {
+        hopOverAirborne_ = true;
+        // Steer in the air (a take-off from a turning platform is only as true
+        // as its last turn), and walk on while the point lies more than a step
+        // and a half ahead along the heading: a key reaches the movement one
+        // frame late.
+        Face(g, tx, s.z, k);
+        const float ahead = hx * std::sin(g.AlienAngle) + hz * std::cos(g.AlienAngle);
+        if (ahead > 1.5f * g.Tools.TimeScale(g.SpeedFactor * 2.2f)) k[engine::key::Up] = true;
+        // Only the walking step catches a moving platform, and in the frame the
+        // descent hands over to the fall both move the alien: at long frames
+        // that can carry it through a platform's window. Coming down over one,
+        // slow motion keeps the last steps short (the platform slows with it).
+        const bool descending = (g.JumpDown || g.Falling) && !g.JumpUp;
+        const float fastest = g.Tools.TimeScale(2.4f * 4);
+        if (descending && OverMovingPlatform(g) && g.AlienY - s.y < 3 * fastest + 10 && g.SlowMo > 1)
+            k[engine::key::RShift] = true;
+        return false;
+    }
+    if (hopOverAirborne_) {
+        hopOverAirborne_ = false;
+        // Small tiles and turning platforms do not lift an alien that came down
+        // less than a drop above their top, so it may stand that much higher.
+        const float drop = g.Tools.TimeScale(4.1f * g.SpeedFactor);
+        if (g.AlienY < s.y - 1 || g.AlienY > s.y + drop + 1) {
+            failure_ = std::string("the hop came down at height ") + std::to_string(g.AlienY) + " instead of " +
+                       std::to_string(s.y) + " (" + s.note + ")";
+            return false;
+        }
+        return true;
+    }
+    const bool ready = !s.until || s.until(g);
+    if (SpinnerUnder(g) >= 0) {
+        // A turning platform turns the alien (two collision calls a frame) in
+        // the frame the keys reach it and in the frame of the take-off; the
+        // turning keys cannot hold against it to the left, so let it carry the
+        // heading round and go when it will point at the target.
+        const float turnNow = 2 * g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f);
+        const float turnTakeOff = 2 * g.Tools.TimeScale(2.3f * 2 / 57.3f);
+        const float err = Wrap(std::atan2(hx, hz) - (g.AlienAngle + turnNow + turnTakeOff));
+        if (ready && std::fabs(err) <= turnNow / 2 + 1e-4f) {
+            k[engine::key::Up] = true;
+            k[engine::key::Space] = true;
+        }
+        return false;
+    }
+    const float err = Face(g, tx, s.z, k);
+    const float band = 0.6f * g.Tools.TimeScale(g.SpeedFactor * 0.07f);
+    if (ready && std::fabs(err) <= band) {
+        k[engine::key::Up] = true;
+        k[engine::key::Space] = true;
+    }
+    return false;
+}
 
 void Driver::Track(const GameState& g) {
     const float dt = g.Tools.TimeScale(1);
@@ -366,6 +471,43 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             if (!InAir(g) && std::fabs(err) < tolerance && takeOff) k[engine::key::Space] = true;
             return false;
         }
+        case Kind::ShootHarmless: {
+            const Enemy& e = EnemyOf(g, s.enemy, s.slot);
+            const bool lifeGone = !(e.Zivot > 0);
+            bool harmless = lifeGone;  // a robot strikes only while it has life
+            // Bots hurt until their collapse has ended; a cuciak walks on, and
+            // touches, until its death has played; a golem falls at once.
+            if (s.enemy == EnemyKind::BotA || s.enemy == EnemyKind::BotB) harmless = !e.Active;
+            if (s.enemy == EnemyKind::Cuciak || s.enemy == EnemyKind::Golem) harmless = lifeGone && !e.Present;
+            if (harmless) {
+                orbitValid_ = false;
+                return true;
+            }
+            if (lifeGone) return false;
+            // A robot kept at the edge of its area by its steering circles
+            // there: a shot led along its momentary course misses, a shot at
+            // the middle of its circle finds it.
+            const float blend = std::fmin(1.0f, g.Tools.TimeScale(1) / 20);
+            if (!orbitValid_) orbitX_ = e.X, orbitZ_ = e.Z;
+            orbitX_ += (e.X - orbitX_) * blend;
+            orbitZ_ += (e.Z - orbitZ_) * blend;
+            orbitValid_ = true;
+            const float err = s.enemy == EnemyKind::Robot ? AimAt(g, orbitX_, orbitZ_, k) : AimLed(g, s, k);
+            // A turning key moves the heading in whole steps, which may skip a
+            // far, slow target for good; slow motion turns in finer steps, so
+            // spend a little of the reserve once the keys have been stuck off
+            // target for a while.
+            const bool stuck = !k[engine::key::Left] && !k[engine::key::Right] && !k[engine::key::M] &&
+                               g.ShotCooldown == 0;
+            stuckTime_ = stuck ? stuckTime_ + g.Tools.TimeScale(1) : 0;
+            // note: aiming leaves the last 8 of the reserve for landings (Hop).
+            if (stuck && stuckTime_ > 8 && g.SlowMo > 8) {
+                k[engine::key::RShift] = true;
+                k[err > 0 ? engine::key::Right : engine::key::Left] = true;
+            }
+            return false;
+        }
+        case Kind::HopOver: return DoHopOver(g, s, k);
         case Kind::WaitPlatform: {
             const ObjRec& a = g.ObjA[static_cast<size_t>(s.slot)];
             const bool inside = a.Z >= s.z && a.Z <= s.y;

@@ -50,6 +50,11 @@ enum class Kind {
     GoSpinning,   // walk to (x, z) over turning platforms, turning right only
     LeapAnyRate,  // Leap, taking off as soon as the heading is as close as the keys can set it
     JumpAnyRate,  // Jump, likewise
+    ShootHarmless, // shoot enemy `slot` of `enemy` until its life is gone and it can hurt no more
+    HopOver,      // jump from where the alien stands to (x, z), once `until` holds (if given);
+                  // from a turning platform wait for it to turn the alien that way; in the air
+                  // walk on only until above the point; done on landing, which must be at height
+                  // y. x may be NaN: straight along Z, keeping the alien's X
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };
@@ -92,7 +97,10 @@ private:
     float FaceOnTurner(const GameState& g, float x, float z, Keys& k) const;
     void Aim(const GameState& g, EnemyKind kind, int slot, Keys& k) const;
     void FireAt(const GameState& g, float x, float z, float spread, Keys& k) const;
+    float AimLed(const GameState& g, const Step& s, Keys& k) const;
+    float AimAt(const GameState& g, float px, float pz, Keys& k) const;
     bool DoStep(const GameState& g, const Step& s, Keys& k);
+    bool DoHopOver(const GameState& g, const Step& s, Keys& k);
     void Track(const GameState& g);
 
     std::vector<Step> route_;
@@ -105,6 +113,11 @@ private:
     int16_t startLevel_ = -1;
     int shots_ = 0;
     bool hopping_ = false;  // Hop: the alien has left the ground during this step
+    bool hopOverAirborne_ = false;  // HopOver: the alien has left the ground
+    // ShootHarmless: where the target has been lately, a running mean.
+    float orbitX_ = 0, orbitZ_ = 0;
+    bool orbitValid_ = false;
+    float stuckTime_ = 0;  // ShootHarmless: time units spent unable to turn onto the target
     float lastCooldown_ = 0;
     bool airborne_ = false;  // LeapAhead: the jump has left the ground
     // HopTo: the step the flags below belong to, whether the alien faces the mark

@@ -1,6 +1,8 @@
 // Short ways to write the steps of a route (see driver.h for what each does).
 #pragma once
 
+#include <cmath>
+
 #include "driver.h"
 
 namespace solver {
@@ -102,6 +104,19 @@ inline Step LeapAnyRate(float x, float z, float reach, const char* note) {
 // JumpOnto with the same allowance as LeapAnyRate.
 inline Step JumpAnyRate(float x, float z, float y, const char* note) {
     return {Kind::JumpAnyRate, x, z, y, EnemyKind::BotA, 0, note, {}};
+}
+// Shoot until the enemy is down for good (any kind: see Kind::ShootHarmless).
+inline Step ShootHarmless(EnemyKind kind, int slot, const char* note) {
+    return {Kind::ShootHarmless, 0, 0, 0, kind, slot, note, {}};
+}
+// Jump from where the alien stands to (x, z), coming down at height y; `when`
+// (if given) holds the take-off back.
+inline Step HopOver(float x, float z, float y, const char* note, Condition when = {}) {
+    return {Kind::HopOver, x, z, y, EnemyKind::BotA, 0, note, std::move(when)};
+}
+// Jump straight along Z to z, keeping the alien's X (off and onto platforms that slide in X).
+inline Step HopZ(float z, float y, const char* note, Condition when = {}) {
+    return {Kind::HopOver, std::nanf(""), z, y, EnemyKind::BotA, 0, note, std::move(when)};
 }
 inline Step Exit(float x, float z, const char* note) { return {Kind::Exit, x, z, 0, EnemyKind::BotA, 0, note, {}}; }
 
