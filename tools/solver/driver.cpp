@@ -269,10 +269,14 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
         case Kind::Jump: {
             if (!InAir(g) && g.AlienY >= s.y - 0.01f) return true;
             const float err = Face(g, s.x, s.z, k);
-            if (std::fabs(err) < 0.2f || InAir(g)) k[engine::key::Up] = true;
+            // At long frames a turning step is so coarse that the heading settles
+            // up to 0.6 of a step off (Face's dead band); take off within that.
+            const float turn = g.Tools.TimeScale(g.SpeedFactor * 0.07f);
+            const float aim = turn > 0.2f ? 0.6f * turn + 0.01f : 0.1f;
+            if (std::fabs(err) < std::fmax(0.2f, 2 * aim) || InAir(g)) k[engine::key::Up] = true;
             // Take off at the tile's foot: walls block 42 from a tile's centre,
             // so at 52 the alien is at the foot or already held against it.
-            if (!InAir(g) && std::fabs(err) < 0.1f && dist < 52) k[engine::key::Space] = true;
+            if (!InAir(g) && std::fabs(err) < aim && dist < 52) k[engine::key::Space] = true;
             return false;
         }
         case Kind::Shoot: {
