@@ -28,6 +28,9 @@ void BM_LevelFrameStep(benchmark::State& state) {
     BitMapInt(g);
     HoldKey(g, engine::key::Up);
     HoldKey(g, engine::key::Right);
+    // The first frames grow a few buffers once (the HUD's text, the frame's
+    // lists); the count starts after them.
+    for (int i = 0; i < 100; ++i) FrameStep(g);
     const long before = gAllocations;
     for (auto _ : state) {
         FrameStep(g);
