@@ -23,7 +23,8 @@ std::string Folded(const fs::path& p) {
 
 }  // namespace
 
-std::vector<std::string> DataFolderCandidates(const std::string& exeFolder, const char* xdgDataDirs) {
+std::vector<std::string> DataFolderCandidates(const std::string& exeFolder,
+                                              const char* xdgDataDirs) {
     std::vector<std::string> out;
     auto add = [&](const fs::path& p) {
         std::string s = Folded(p);
@@ -56,6 +57,7 @@ std::string FindDataFolder(const std::vector<std::string>& candidates) {
         if (!engine::DataFolder(folder).TryResolve("setup.txt").empty()) return folder;
         looked += (looked.empty() ? "" : ", ") + folder;
     }
-    throw engine::Error("missing file: no data folder found: setup.txt (letter case ignored) is in none of " +
-                        looked + "; give the folder with --data DIR");
+    throw engine::Error(
+        "missing file: no data folder found: setup.txt (letter case ignored) is in none of " +
+        looked + "; give the folder with --data DIR");
 }

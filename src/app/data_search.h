@@ -12,7 +12,8 @@
 // against the working folder and folded ("bin/.." goes), and a folder reached
 // twice is kept only at its first place. Empty and relative XDG entries are
 // ignored, as the base directory rules ask.
-std::vector<std::string> DataFolderCandidates(const std::string& exeFolder, const char* xdgDataDirs);
+std::vector<std::string> DataFolderCandidates(const std::string& exeFolder,
+                                              const char* xdgDataDirs);
 
 // The candidates of this process: its executable's folder and its environment.
 std::vector<std::string> DataSearchFolders();

@@ -18,7 +18,8 @@ std::string BuildUsage() {
     s += "\n" + std::string(usage::kDataSearchHeading) + ":\n";
     for (const std::string& folder : DataSearchFolders()) s += "  " + folder + "\n";
     s += "\nExit status:\n";
-    for (const usage::Status& st : usage::kExitStatus) s += "  " + std::to_string(st.status) + "  " + st.text + "\n";
+    for (const usage::Status& st : usage::kExitStatus)
+        s += "  " + std::to_string(st.status) + "  " + st.text + "\n";
     return s;
 }
 

@@ -8,7 +8,7 @@ namespace usage {
 
 struct Option {
     const char* name;  // "--data"
-    const char* arg;   // "DIR", or "" for a flag
+    const char* arg;  // "DIR", or "" for a flag
     const char* text;  // what it does, lower case, no full stop
 };
 
@@ -36,7 +36,8 @@ inline constexpr const char* kDataSearchHeading =
     "Without --data the data folder is the first of these that holds setup.txt";
 inline constexpr const char* kDataSearchRules[] = {
     "the folder that holds the executable (a build tree: build/bin/)",
-    "../share/velmora beside that folder (an installed game: PREFIX/bin/velmora reads PREFIX/share/velmora)",
+    "../share/velmora beside that folder (an installed game: PREFIX/bin/velmora reads "
+    "PREFIX/share/velmora)",
     "each folder of $XDG_DATA_DIRS with velmora added (default /usr/local/share:/usr/share)",
 };
 
@@ -69,7 +70,8 @@ inline constexpr Key kPlayKeys[] = {
 inline constexpr Key kMenuKeys[] = {
     {"Arrow keys", "move the cursor"},
     {"Space or Enter", "confirm"},
-    {"Three letters held together", "a level code on the code screen (the intermission before each level shows it)"},
+    {"Three letters held together",
+     "a level code on the code screen (the intermission before each level shows it)"},
 };
 
 }  // namespace usage

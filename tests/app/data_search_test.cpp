@@ -28,21 +28,26 @@ TEST(DataSearch, FoldersInOrder) {
         const char* xdg;  // nullptr: unset
         Folders want;
     } cases[] = {
-        {"/opt/v/bin", nullptr, {"/opt/v/bin", "/opt/v/share/velmora", "/usr/local/share/velmora", "/usr/share/velmora"}},
+        {"/opt/v/bin",
+         nullptr,
+         {"/opt/v/bin", "/opt/v/share/velmora", "/usr/local/share/velmora", "/usr/share/velmora"}},
         // empty counts as unset; a folder reached twice keeps its first place
         {"/usr/bin", "", {"/usr/bin", "/usr/share/velmora", "/usr/local/share/velmora"}},
         // relative and empty entries are ignored, trailing slashes and dots folded
-        {"/g/bin/", "/a::rel/dir:/b//:/c/./d/../e:/a", {"/g/bin", "/g/share/velmora", "/a/velmora", "/b/velmora", "/c/e/velmora"}},
+        {"/g/bin/",
+         "/a::rel/dir:/b//:/c/./d/../e:/a",
+         {"/g/bin", "/g/share/velmora", "/a/velmora", "/b/velmora", "/c/e/velmora"}},
         {"/", "/x", {"/", "/share/velmora", "/x/velmora"}},
         {"/home/p/build/bin", "/usr/share", {"/home/p/build/bin", "/home/p/build/share/velmora", "/usr/share/velmora"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(DataFolderCandidates(c.exe, c.xdg), c.want) << c.exe << " | " << (c.xdg ? c.xdg : "(unset)");
+    for (const Case& c : cases)
+        EXPECT_EQ(DataFolderCandidates(c.exe, c.xdg), c.want) << c.exe << " | " << (c.xdg ? c.xdg : "(unset)");
 }
 
 TEST(DataSearch, FirstFolderWithSetupWins) {
     fixture::TempFolder t;
     const std::string a = t.Path() + "/a", b = t.Path() + "/b", c = t.Path() + "/c";
-    t.Write("a/media/x.bmp", {1});         // a data-like folder without setup.txt does not count
+    t.Write("a/media/x.bmp", {1});  // a data-like folder without setup.txt does not count
     t.Write("b/SETUP.TXT", {'3', '0', '0'});  // letter case ignored, as the game reads it
     t.Write("c/setup.txt", {'3', '0', '0'});
     fs::create_directories(t.Path() + "/d/setup.txt");  // a folder of that name is no file
@@ -106,7 +111,7 @@ protected:
         const std::string trace = root.Path() + "/trace.jsonl";
         fs::remove(trace);
         const ShellRun r = Shell("cd / && XDG_DATA_DIRS='" + xdg + "' '" + (prefix / "bin" / "velmora").string() +
-                            "' --headless --level 1 --frames 2 --trace '" + trace + "'");
+                                 "' --headless --level 1 --frames 2 --trace '" + trace + "'");
         why = r.output;
         if (r.status != 0) return -1;
         return ReadTrace(trace).back().Number("MouseDivisor");
@@ -128,7 +133,7 @@ TEST_F(InstalledLayout, TheFirstFolderFoundIsRead) {
     EXPECT_EQ(DivisorChosen(xdgDirs, why), 111) << why;
     // --data still overrides the search.
     const ShellRun r = Shell("cd / && '" + (prefix / "bin" / "velmora").string() + "' --headless --frames 2 --data '" +
-                        (xdg / "velmora").string() + "' --level 1 --trace '" + root.Path() + "/t2.jsonl'");
+                             (xdg / "velmora").string() + "' --level 1 --trace '" + root.Path() + "/t2.jsonl'");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(ReadTrace(root.Path() + "/t2.jsonl").back().Number("MouseDivisor"), 333);
 }

@@ -71,8 +71,7 @@ std::string IconSvg(float size) {
                 break;
             case Shape::kPolygon: {
                 std::string points;
-                for (size_t i = 0; i + 1 < v.size(); i += 2)
-                    points += (i ? " " : "") + Num(v[i]) + "," + Num(v[i + 1]);
+                for (size_t i = 0; i + 1 < v.size(); i += 2) points += (i ? " " : "") + Num(v[i]) + "," + Num(v[i + 1]);
                 svg += "  <polygon points=\"" + points + "\" " + fill + "/>\n";
                 break;
             }

@@ -66,7 +66,8 @@ std::string Page(const std::string& version, const std::string& date) {
          "The folders searched for\n.I velmora\n"
          "after the ones beside the executable, separated by colons; empty and relative entries are ignored.\n";
     m += ".SH EXIT STATUS\n";
-    for (const usage::Status& s : usage::kExitStatus) m += ".TP\n.B " + std::to_string(s.status) + "\n" + Sentence(s.text) + "\n";
+    for (const usage::Status& s : usage::kExitStatus)
+        m += ".TP\n.B " + std::to_string(s.status) + "\n" + Sentence(s.text) + "\n";
     return m;
 }
 
