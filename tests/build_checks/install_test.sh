@@ -113,7 +113,10 @@ fi
 [ "$(wc -l <"$out/trace.jsonl" 2>/dev/null || echo 0)" -eq 30 ] || fail "the installed game's trace is not 30 frames"
 need "$out/run.replay"
 if command -v xvfb-run >/dev/null 2>&1; then
-  run xvfb-run -a -s "-screen 0 1024x768x24" "$prefix/bin/velmora" --windowed --level 1 --frames 6 \
+  # In the sanitizer build a leak check at exit would report what the system's
+  # GL and D-Bus libraries keep; memory errors still end the run.
+  asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  run env ASAN_OPTIONS="$asan" VELMORA_NO_MESSAGE_BOX=1 xvfb-run -a -s "-screen 0 1024x768x24" "$prefix/bin/velmora" --windowed --level 1 --frames 6 \
     --screenshot "5:$out/shot.png" >"$work/shot.log" 2>&1 || fail "the installed game did not render: $(cat "$work/shot.log")"
   need "$out/shot.png"
 fi
