@@ -74,6 +74,9 @@ fi
 if [ -e "$metainfo" ]; then
   appstreamcli validate --no-net "$metainfo" >"$work/metainfo.log" 2>&1 ||
     fail "appstreamcli validate: $(cat "$work/metainfo.log")"
+  # The tree as a whole: the metadata's desktop entry is there and agrees with it.
+  appstreamcli validate-tree --no-net "$prefix" >"$work/tree.log" 2>&1 ||
+    fail "appstreamcli validate-tree: $(cat "$work/tree.log")"
   for want in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>" "<content_rating" \
     "<release version=\"$("$prefix/bin/velmora" --version | cut -d' ' -f2)\"" "<summary>" "<description>"; do
     grep -qF "$want" "$metainfo" || fail "the metadata lacks $want"
