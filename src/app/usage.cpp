@@ -13,7 +13,11 @@ std::string BuildUsage() {
     for (const usage::Option& o : usage::kOptions) {
         std::string head = std::string(o.name) + (*o.arg ? " " : "") + o.arg;
         if (head.size() < 20) head.resize(20, ' ');
-        s += "  " + head + " " + o.text + "\n";
+        // A text of several lines goes on under its first.
+        std::string text = o.text;
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+            text.insert(at + 1, std::string(23, ' '));
+        s += "  " + head + " " + text + "\n";
     }
     s += "\n" + std::string(usage::kDataSearchHeading) + ":\n";
     for (const std::string& folder : DataSearchFolders()) s += "  " + folder + "\n";

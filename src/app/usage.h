@@ -9,7 +9,7 @@ namespace usage {
 struct Option {
     const char* name;  // "--data"
     const char* arg;  // "DIR", or "" for a flag
-    const char* text;  // what it does, lower case, no full stop
+    const char* text;  // what it does, lower case, no full stop; "\n" between lines
 };
 
 inline constexpr Option kOptions[] = {

@@ -108,7 +108,9 @@ mkdir -p "$elsewhere" "$out"
 touch "$work/stamp"
 sleep 1  # so anything written after the stamp is newer on a coarse clock
 chmod -R a-w "$prefix"  # read-only for anyone but root; the find below catches root too
-run() { (cd "$elsewhere" && env -u XDG_DATA_DIRS "$@"); }
+# The player's own home, so a run keeps its hands off the real one's files.
+mkdir -p "$work/home"
+run() { (cd "$elsewhere" && env -u XDG_DATA_DIRS -u XDG_CONFIG_HOME -u XDG_STATE_HOME HOME="$work/home" "$@"); }
 if ! run "$prefix/bin/velmora" --headless --level 1 --frames 30 --trace "$out/trace.jsonl" \
   --record "$out/run.replay" >"$work/run.log" 2>&1; then
   fail "the installed game did not run: $(cat "$work/run.log")"

@@ -16,7 +16,8 @@ namespace {
 std::string Roff(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '\\') out += "\\e";
+        if (c == '\n') out += ' ';  // --help's line breaks; roff fills its own
+        else if (c == '\\') out += "\\e";
         else if (c == '-') out += "\\-";
         else out += c;
     }
