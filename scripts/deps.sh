@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils
+  desktop-file-utils appstream groff-base
 )
 
 missing=()

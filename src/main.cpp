@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/data_search.h"
 #include "app/options.h"
 #include "app/trace_writer.h"
 #include "core/game_loop.h"
@@ -39,6 +40,8 @@ int Run(CommandLine cl) {
     try {
         // setup.txt is read before the display opens, so a missing one is
         // reported without a window flashing up.
+        if (cl.engine.dataFolder.empty())
+            cl.engine.dataFolder = FindDataFolder(DataSearchFolders());
         cl.start.mouseDivisor = ReadSetup(engine::DataFolder(cl.engine.dataFolder), std::cerr);
         cl.engine.windowTitle = kWindowTitle;
         ctx = cl.engine.headless ? engine::MakeHeadlessContext(cl.engine)

@@ -24,25 +24,6 @@ bool ParseNumber(std::string_view s, T& out) {
 
 }  // namespace
 
-const char* UsageText() {
-    return "usage: velmora [options]\n"
-           "\n"
-           "  --windowed           a window instead of full screen\n"
-           "  --data DIR           the data folder (default: the folder of the executable)\n"
-           "  --headless           no window, no sound device; frames still run (--dt 1 unless given)\n"
-           "  --dt T               every frame lasts T time units (1 unit = 1/30 s; above 0, at most 6)\n"
-           "  --input FILE         keyboard and mouse come from a replay file\n"
-           "  --record FILE        write the input of this run, frame by frame, as a replay file\n"
-           "  --frames N           end the program, status 0, when N frames (1 or more) have been shown\n"
-           "  --trace FILE         write one JSON line per frame with the game state\n"
-           "  --level N            start at level N (1-9): no language screen, intro or menu\n"
-           "  --lang english|czech the language when --level skips the choice (default english)\n"
-           "  --screenshot N:FILE  save frame N as a PNG (needs a renderer; may be repeated)\n"
-           "  --no-vsync           do not wait for the display between frames\n"
-           "  --help               this text\n"
-           "  --version            the version\n";
-}
-
 std::string ExecutableFolder() {
     char buf[4096];
     const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -117,7 +98,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             throw UsageError("unknown option " + engine::Quoted(opt));
         }
     }
-    if (!dataGiven) cl.engine.dataFolder = ExecutableFolder();
+    // Without --data, main looks through the folders of app/data_search.h.
+    if (!dataGiven) cl.engine.dataFolder.clear();
     if (cl.engine.headless && !cl.engine.screenshots.empty())
         throw UsageError("option --screenshot needs a renderer and cannot be used with --headless");
     std::stable_sort(cl.engine.screenshots.begin(), cl.engine.screenshots.end(),

@@ -157,15 +157,17 @@ void Saucer(Canvas& c, float cx, float cy, float width, bool lightsOn) {
     }
 }
 
-void Emblem(Canvas& c, float cx, float cy, float radius) {
+std::vector<Shape> EmblemShapes(float cx, float cy, float radius) {
     // A ring round the hero's head: a wide brow narrowing to a pointed chin (a V)
     // with two big slanted eyes.
     const float s = radius / 80.0f;
-    c.FillCircle(cx, cy, radius, palette::kAlienDark);
-    c.FillCircle(cx, cy, radius - 8 * s, Rgb(20, 26, 44));
-    c.FillEllipse(cx, cy - 14 * s, 44 * s, 36 * s, palette::kAlien);
-    c.FillPolygon({cx - 42 * s, cy - 8 * s, cx + 42 * s, cy - 8 * s, cx + 6 * s, cy + 52 * s, cx - 6 * s, cy + 52 * s},
-                  palette::kAlien);
+    std::vector<Shape> out;
+    out.push_back({Shape::kCircle, {cx, cy, radius}, palette::kAlienDark});
+    out.push_back({Shape::kCircle, {cx, cy, radius - 8 * s}, Rgb(20, 26, 44)});
+    out.push_back({Shape::kEllipse, {cx, cy - 14 * s, 44 * s, 36 * s}, palette::kAlien});
+    out.push_back({Shape::kPolygon,
+                   {cx - 42 * s, cy - 8 * s, cx + 42 * s, cy - 8 * s, cx + 6 * s, cy + 52 * s, cx - 6 * s, cy + 52 * s},
+                   palette::kAlien});
     for (int k = -1; k <= 1; k += 2) {
         std::vector<float> eye;
         for (int i = 0; i < 24; ++i) {
@@ -175,10 +177,24 @@ void Emblem(Canvas& c, float cx, float cy, float radius) {
             eye.push_back(cx + k * 20 * s + ex * std::cos(tilt) - ey * std::sin(tilt));
             eye.push_back(cy - 2 * s + ex * std::sin(tilt) + ey * std::cos(tilt));
         }
-        c.FillPolygon(eye, Rgb(16, 20, 24));
-        c.FillCircle(cx + k * 23 * s - 4 * s, cy - 6 * s, 2.6f * s, Rgb(230, 240, 255));
+        out.push_back({Shape::kPolygon, std::move(eye), Rgb(16, 20, 24)});
+        out.push_back({Shape::kCircle, {cx + k * 23 * s - 4 * s, cy - 6 * s, 2.6f * s}, Rgb(230, 240, 255)});
+    }
+    return out;
+}
+
+void PaintShapes(Canvas& c, const std::vector<Shape>& shapes) {
+    for (const Shape& sh : shapes) {
+        const std::vector<float>& v = sh.v;
+        switch (sh.kind) {
+            case Shape::kCircle: c.FillCircle(v[0], v[1], v[2], sh.colour); break;
+            case Shape::kEllipse: c.FillEllipse(v[0], v[1], v[2], v[3], sh.colour); break;
+            case Shape::kPolygon: c.FillPolygon(v, sh.colour); break;
+        }
     }
 }
+
+void Emblem(Canvas& c, float cx, float cy, float radius) { PaintShapes(c, EmblemShapes(cx, cy, radius)); }
 
 void Panel(Canvas& c, float x0, float y0, float x1, float y1, float radius) {
     c.FillRoundRect(x0 + 4, y0 + 6, x1 + 4, y1 + 6, radius, Col{0, 0, 0, 0.45f}, 6);  // drop shadow

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "canvas.h"
 
@@ -35,7 +36,18 @@ void Hills(Canvas& c, float baseY, float amplitude, float wavelength, Col col, u
 void AlienFigure(Canvas& c, float cx, float feetY, float height, bool waving);
 // The flying saucer, centred at (cx, cy), `width` pixels wide.
 void Saucer(Canvas& c, float cx, float cy, float width, bool lightsOn);
-// The game's emblem (a V whose top holds two eyes) in a ring.
+// A filled shape of a picture that is also drawn as vector art (the emblem,
+// which is the game's icon too): a circle (cx, cy, r), an ellipse
+// (cx, cy, rx, ry) or a polygon (x, y pairs).
+struct Shape {
+    enum Kind { kCircle, kEllipse, kPolygon } kind;
+    std::vector<float> v;
+    Col colour;
+};
+void PaintShapes(Canvas& c, const std::vector<Shape>& shapes);
+// The game's emblem (a V whose top holds two eyes) in a ring, as shapes painted
+// in order, and painted.
+std::vector<Shape> EmblemShapes(float cx, float cy, float radius);
 void Emblem(Canvas& c, float cx, float cy, float radius);
 // A dark rounded panel with a green edge; the inside is the flat kPanel colour.
 void Panel(Canvas& c, float x0, float y0, float x1, float y1, float radius);

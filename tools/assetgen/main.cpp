@@ -10,6 +10,7 @@
 #include <string>
 
 #include "geometry/geometry.h"
+#include "icons.h"
 #include "pictures.h"
 #include "setup_file.h"
 #include "skins.h"
@@ -22,13 +23,29 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: velmora-assetgen [-v] DATA_DIR\n"
+                 "       velmora-assetgen --icons ID DIR\n"
                  "Writes the game's data folder (setup.txt, pictures, media/, sounds/,\n"
-                 "english/, czech/, drav/) into DATA_DIR. -v prints the time of each part.\n");
+                 "english/, czech/, drav/) into DATA_DIR. -v prints the time of each part.\n"
+                 "--icons writes the desktop icon of application id ID, as PNGs of every\n"
+                 "size and an SVG, into DIR/hicolor/ (outside the data folder).\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--icons") == 0) {
+        if (argc != 4) {
+            Usage();
+            return 2;
+        }
+        try {
+            assetgen::WriteIcons(argv[3], argv[2]);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "velmora-assetgen: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
     bool verbose = false;
     std::string dir;
     for (int i = 1; i < argc; ++i) {

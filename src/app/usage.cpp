@@ -1,0 +1,35 @@
+// The text of --help, from the tables of app/usage.h and the data folders this
+// program would look in.
+#include <string>
+
+#include "app/data_search.h"
+#include "app/options.h"
+#include "app/usage.h"
+
+namespace {
+
+std::string BuildUsage() {
+    std::string s = "usage: velmora [options]\n\n";
+    for (const usage::Option& o : usage::kOptions) {
+        std::string head = std::string(o.name) + (*o.arg ? " " : "") + o.arg;
+        if (head.size() < 20) head.resize(20, ' ');
+        // A text of several lines goes on under its first.
+        std::string text = o.text;
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+            text.insert(at + 1, std::string(23, ' '));
+        s += "  " + head + " " + text + "\n";
+    }
+    s += "\n" + std::string(usage::kDataSearchHeading) + ":\n";
+    for (const std::string& folder : DataSearchFolders()) s += "  " + folder + "\n";
+    s += "\nExit status:\n";
+    for (const usage::Status& st : usage::kExitStatus)
+        s += "  " + std::to_string(st.status) + "  " + st.text + "\n";
+    return s;
+}
+
+}  // namespace
+
+const char* UsageText() {
+    static const std::string text = BuildUsage();
+    return text.c_str();
+}
