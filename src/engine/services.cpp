@@ -107,10 +107,7 @@ MouseRecord ControlService::ReadMouse(bool) {
 
 // ------------------------------------------------------------------ Tools
 
-float ToolsService::GetFramesPerSecond() const {
-    const float dt = ctx_->LastFrameDuration();
-    return dt > 0 ? 30.0f / dt : 0.0f;
-}
+float ToolsService::GetFramesPerSecond() const { return ctx_->FramesPerSecond(); }
 
 // ------------------------------------------------------------------ TextureLib
 

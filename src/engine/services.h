@@ -95,6 +95,8 @@ public:
     using Service::Service;
     // v times the duration of the last frame in time units (1/30 s).
     float TimeScale(float v) const { return v * ctx_->LastFrameDuration(); }
+    // What a frame counter shows: the frames of the last second, a whole
+    // number, new about once a second (the first frame's rate before that).
     float GetFramesPerSecond() const;
 };
 

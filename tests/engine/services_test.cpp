@@ -1,6 +1,10 @@
 // The engine services against a small data folder the tests write themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/headless/headless.h"
 #include "engine/headless/null_backends.h"
 #include "engine/services.h"
@@ -184,8 +188,56 @@ TEST_F(EngineServices, TimeScaleIsValueTimesLastFrameInTimeUnits) {
     s.Pipeline.BeginFrame();
     s.Pipeline.ShowFrame();
     EXPECT_FLOAT_EQ(s.Tools.TimeScale(3.0f), 1.5f) << "the duration holds for later frames";
-    EXPECT_FLOAT_EQ(s.Tools.GetFramesPerSecond(), 60.0f);
     EXPECT_EQ(s.ctx->FrameNumber(), 1);
+}
+
+// The frame counter reports whole frames of a second and holds its number
+// between reports, so the HUD shows "FpS:60", not a float that flickers.
+TEST_F(EngineServices, FramesPerSecondIsAWholeCountNewOnceASecond) {
+    struct Case {
+        std::vector<float> durations;  // time units of the frames shown, in order
+        float first;                   // reported after the first frame
+        float after;                   // reported after all of them
+    } cases[] = {
+        {std::vector<float>(30, 1.0f), 30, 30},
+        {std::vector<float>(70, 0.5f), 60, 60},
+        // 45 frames of 1/1.5 units: 67.5 per second from the first frame, 45 counted
+        // in the second that ends on the 45th
+        {std::vector<float>(45, 1 / 1.5f), 45, 45},
+    };
+    for (const Case& c : cases) {
+        Services s(data.Path());
+        for (size_t i = 0; i < c.durations.size(); ++i) {
+            s.ctx->SetFrameDuration(c.durations[i]);
+            s.Pipeline.BeginFrame();
+            s.Pipeline.ShowFrame();
+            const float fps = s.Tools.GetFramesPerSecond();
+            EXPECT_EQ(fps, std::round(fps)) << "frame " << i;
+            if (i == 0) {
+                EXPECT_EQ(fps, c.first);
+            }
+        }
+        EXPECT_EQ(s.Tools.GetFramesPerSecond(), c.after);
+    }
+
+    // A slow second after a fast one: the number changes once, when the
+    // second is complete, not with every frame.
+    Services s(data.Path());
+    std::vector<float> seen;
+    auto frame = [&](float dt) {
+        s.ctx->SetFrameDuration(dt);
+        s.Pipeline.BeginFrame();
+        s.Pipeline.ShowFrame();
+        seen.push_back(s.Tools.GetFramesPerSecond());
+    };
+    for (int i = 0; i < 60; ++i) frame(0.5f);   // one second at 60
+    for (int i = 0; i < 20; ++i) frame(1.5f);   // one second at 20
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(seen[60 + i], 60) << "frame " << 60 + i;
+    EXPECT_EQ(seen.back(), 20);
+    const auto changes = std::count_if(seen.begin() + 1, seen.end(), [&, k = size_t{0}](float v) mutable {
+        return v != seen[k++];
+    });
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(EngineServices, FramesLimitEndsTheProgram) {

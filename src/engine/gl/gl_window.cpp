@@ -5,17 +5,32 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <string_view>
+
 #include "engine/types.h"
 
 namespace engine {
 
 namespace {
 constexpr int kViewWidth = 800, kViewHeight = 600;
+
+bool DriverAskedFor(const char* driver) {
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    return wanted && SDL_strcasecmp(wanted, driver) == 0;
 }
+}  // namespace
 
 GlWindow::GlWindow(const WindowOptions& options) : fullscreen_(!options.windowed), hidden_(options.hidden) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Error(std::string("cannot open a window: no video device (") + SDL_GetError() + ")");
+    // Without X or Wayland SDL settles for a driver that draws into memory: the
+    // game would run on unseen and never end. Only when asked for by name
+    // (SDL_VIDEODRIVER) is such a driver taken.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && !DriverAskedFor(driver) &&
+        (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Error("cannot open a window (no display); use --headless to run without one");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
