@@ -273,8 +273,12 @@ public:
     // Particle life: `life` tenths of a second plus up to `jitter` tenths;
     // (0, 0, 0) stops new particles.
     void SetSystem93(float life, float jitter, float unused);
-    // Burst size: recorded only; an impact shows as long as its emitter stays
-    // at the impact point, so the burst needs no count of its own.
+    // Above 0: the system is an impact burst. Its sparks fly only where
+    // MoveEmitter has put it: a new burst system sits at the origin, where no
+    // shot has hit, and stays dark until it is first moved; each move ends the
+    // sparks of the place before, so a parked burst leaves no glow behind. An
+    // impact shows as long as its emitter stays at the impact point, so the
+    // value needs no other meaning.
     void SetSystem97(float burst);
     int Count() const;
 };

@@ -176,6 +176,56 @@ TEST(Renderer, PicturesKeepOrderSeeThroughTintAndBackground) {
     ExpectPx(f, 304, 104, {0, 0, 0}, "black is opaque with flag 0");
 }
 
+// A screen picture (the loading screen, an ending picture) that fills the view
+// shows alone: not the 3D scene, not the status bar or the exit question that
+// were on screen before it; pictures registered after it still show.
+TEST(Renderer, ScreenPictureThatFillsTheViewStandsAlone) {
+    NEED_RENDERER();
+    struct Case {
+        const char* what;
+        Vec2 at;
+        int w, h, flag, mode, opacity;
+        bool background;
+        Color tint;
+        bool covers;
+    } cases[] = {
+        {"loading screen", {0, 0}, 800, 600, 0, 0, 255, true, {255, 255, 255, 255}, true},
+        {"picture faded to black", {0, 0}, 800, 600, 0, 0, 255, true, {0, 0, 0, 255}, true},
+        {"flag 2 is opaque too", {0, 0}, 800, 600, 2, 0, 255, true, {90, 90, 90, 255}, true},
+        {"larger than the view", {-10, -10}, 820, 620, 0, 0, 255, true, {255, 255, 255, 255}, true},
+        {"stretched backdrop carries the scene", {0, 0}, 4, 4, 0, 255, 255, true, {255, 255, 255, 255}, false},
+        {"see-through black", {0, 0}, 800, 600, 1, 0, 255, true, {255, 255, 255, 255}, false},
+        {"half opaque", {0, 0}, 800, 600, 0, 0, 128, true, {255, 255, 255, 255}, false},
+        {"leaves a strip", {0, 2}, 800, 600, 0, 0, 255, true, {255, 255, 255, 255}, false},
+        {"smaller than the view", {0, 0}, 800, 590, 0, 0, 255, true, {255, 255, 255, 255}, false},
+    };
+    for (const Case& c : cases) {
+        Scene s = CameraAt(-100);
+        s.ambient = {60, 60, 60, 255};
+        s.meshes.push_back(Instance(Square(-10, -10, 10, 10), {0, 0, 0}));  // white, mid-view
+        Picture status = MakePicture(Solid(200, 40, 255, 0, 0), {0, 0}, 0, 1);  // older, in front
+        Picture screen = MakePicture(Solid(c.w, c.h, 0, 0, 200), c.at, c.flag, 2);
+        screen.background = c.background;
+        screen.mode = c.mode;
+        screen.opacity = c.opacity;
+        screen.tint = c.tint;
+        Picture later = MakePicture(Solid(20, 20, 0, 255, 0), {700, 500}, 0, 3);  // newer
+        s.pictures = {status, screen, later};
+        r->Present(s, 1 / 30.0f);
+        const Frame f(*r);
+        const Px mid = f.At(400, 300), bar = f.At(100, 20);
+        if (c.covers) {
+            EXPECT_LT(mid.g, 20) << c.what << ": the 3D scene is not drawn over the screen picture";
+            EXPECT_LT(bar.r, 100) << c.what << ": an older picture is not drawn over it";
+            EXPECT_EQ(bar.b, mid.b) << c.what << ": the screen picture shows there";
+        } else {
+            EXPECT_GT(mid.g, 150) << c.what << ": the 3D scene shows";
+            EXPECT_GT(bar.r, 200) << c.what << ": the older picture shows";
+        }
+        ExpectPx(f, 710, 510, {0, 255, 0}, std::string(c.what) + ": a newer picture always shows");
+    }
+}
+
 TEST(Renderer, BlendedMeshOpacityIsAlphaTimesBrightness) {
     NEED_RENDERER();
     const struct {
@@ -317,6 +367,47 @@ TEST(Renderer, ParticlesStayWithinCountStopAndRestart) {
     s.particles[0].life = 0;  // no new particles; the old ones run out
     for (int i = 0; i < 20; ++i) r->Present(s, 1 / 30.0f);
     EXPECT_EQ(r->ParticleCount(0), 0);
+}
+
+// The impact burst throws sparks only where a shot has hit: at its start, at
+// the origin where it was created, it stays dark; moved to an impact it glows
+// there; parked elsewhere it takes none of its sparks along.
+TEST(Renderer, ImpactBurstGlowsOnlyWhereItWasMoved) {
+    NEED_RENDERER();
+    Scene s = CameraAt(-100);
+    ParticleSystem p;
+    p.count = 250;
+    p.life = 1;  // the game leaves the default: a tenth of a second
+    p.sizeStart = 1;
+    p.sizeEnd = 2;
+    p.burst = 10;
+    p.spread = {5, 0, 5};
+    p.colors = {Color{255, 120, 0, 255}, Color{0, 0, 0, 255}, Color{0, 0, 0, 255}, Color{0, 0, 0, 255}};
+    p.alive = true;
+    p.generation = 100;
+    s.particles.push_back(p);
+    for (int i = 0; i < 10; ++i) r->Present(s, 1 / 30.0f);
+    EXPECT_EQ(r->ParticleCount(0), 0) << "a burst nobody has moved emits nothing";
+    EXPECT_LT(Frame(*r).At(400, 300).r, 10) << "no glow at the origin";
+
+    s.particles[0].placed = true;  // moved to an impact at the origin
+    s.particles[0].moves = 1;
+    for (int i = 0; i < 3; ++i) r->Present(s, 1 / 30.0f);
+    EXPECT_GT(r->ParticleCount(0), 50);
+    EXPECT_GT(Frame(*r).At(400, 300).r, 120) << "sparks at the impact";
+
+    s.particles[0].moves = 2;  // parked far away
+    s.particles[0].emitterPosition = {1000, 1000, 1000};
+    r->Present(s, 1 / 30.0f);
+    EXPECT_LT(Frame(*r).At(400, 300).r, 10) << "parking leaves nothing glowing at the impact";
+
+    // A system that is not a burst (a geyser, the saucer's exhaust) emits at
+    // once where it stands.
+    s.particles[0] = p;
+    s.particles[0].burst = 0;
+    s.particles[0].generation = 101;
+    for (int i = 0; i < 3; ++i) r->Present(s, 1 / 30.0f);
+    EXPECT_GT(r->ParticleCount(0), 50);
 }
 
 TEST(Renderer, TextIsDrawnAndItsCacheStaysBounded) {

@@ -103,6 +103,13 @@ void ParticlePass::Update(const Scene& scene, float dt) {
             st.generation = sys.generation;
             st.alive = 0;
             st.debt = 0;
+            st.moves = sys.moves;
+        }
+        if (sys.burst > 0 && st.moves != sys.moves) {
+            // a burst that moves on takes none of its sparks along
+            st.moves = sys.moves;
+            st.alive = 0;
+            st.debt = 0;
         }
         if (sys.enabled) Simulate(sys, st, dt);
     }
@@ -125,7 +132,8 @@ void ParticlePass::Simulate(const ParticleSystem& sys, State& st, float dt) {
     const int capacity = std::max(sys.count, 0);
     if (static_cast<int>(st.particles.size()) < capacity) st.particles.resize(capacity);
     st.alive = std::min(st.alive, capacity);
-    if (!(sys.life > 0) || st.alive >= capacity) {
+    const bool quiet = sys.burst > 0 && !sys.placed;  // a burst where nothing has hit yet
+    if (quiet || !(sys.life > 0) || st.alive >= capacity) {
         st.debt = 0;
         return;
     }

@@ -15,6 +15,8 @@
 //    sizes count in sprite units of kSpriteUnit world units, so the game's
 //    sizes of 1 to 2 are glows about as wide as the alien's head (in world
 //    units they would be specks of dust nobody sees);
+//  - an impact burst (burst above 0) emits only once MoveEmitter has placed it,
+//    and a move empties it: sparks show only at the place of the last impact;
 //  - particles stay where they were born when the emitter moves; a disabled
 //    system neither moves nor shows its particles; a re-created system
 //    (a new generation) starts empty.
@@ -61,6 +63,7 @@ private:
     struct State {
         bool seeded = false;
         uint32_t generation = 0;
+        uint32_t moves = 0;  // the system's MoveEmitter count last seen
         std::vector<Particle> particles;  // the first `alive` are live
         int alive = 0;
         float debt = 0;  // births owed from earlier frames
