@@ -4,7 +4,8 @@
 #  - full screen at the start covers the screen, the 4:3 view in the middle
 #    with black bars left and right, the status bar whole at the view's corner;
 #  - Alt+Enter gives an 800 x 600 window showing the view at its own size;
-#  - Alt+Enter again is full screen as at the start.
+#  - Alt+Enter again is full screen as at the start;
+#  - the window's title is "Velmora".
 #   fullscreen_test.sh VELMORA DATA_DIR REPLAY
 # Exit 77 (skipped) when a tool is missing, but never on CI (CI set).
 set -euo pipefail
@@ -87,6 +88,9 @@ for wm in openbox none; do
     check "" "$work/a.xwd" 1280x720+0+0 160 0 1.2 >/dev/null 2>&1 && break
   done
   if ! wait_for "1280x720+0+0"; then echo "$wm: full screen at the start"; status=1; fi
+  # the title is the game's name and nothing more
+  title="$(xdotool search --class velmora getwindowname 2>/dev/null | head -1)"
+  if [ "$title" != Velmora ]; then echo "$wm: window title is \"$title\", not \"Velmora\""; status=1; fi
   check "$wm: full screen at the start" "$work/a.xwd" 1280x720+0+0 160 0 1.2 || status=1
   win="$(xdotool search --name '^Velmora$' | head -1)"
   xdotool windowactivate "$win" 2>/dev/null || true
