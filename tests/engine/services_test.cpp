@@ -29,6 +29,8 @@ struct Services {
     engine::ToolsService Tools{*ctx};
     engine::ControlService Control{*ctx};
     engine::PipelineService Pipeline{*ctx};
+    engine::Interface2DService Interface2D{*ctx};
+    engine::ParticleService Particle{*ctx};
 };
 
 class EngineServices : public ::testing::Test {
@@ -238,6 +240,51 @@ TEST_F(EngineServices, FramesPerSecondIsAWholeCountNewOnceASecond) {
         return v != seen[k++];
     });
     EXPECT_EQ(changes, 1);
+}
+
+// The loading screen as the game shows it (a full-size picture at the corner,
+// behind the 3D scene) is the frame's covering picture; the flight's stretched
+// sky and a picture that leaves part of the view free are not.
+TEST_F(EngineServices, ScreenPictureAtTheCornerCoversTheFrame) {
+    data.Write("english/load.bmp", fixture::TinyBmp(800, 600, 40, 40, 90));
+    data.Write("english/status.bmp", fixture::TinyBmp(440, 56, 200, 220, 200));
+    data.Write("space.bmp", fixture::TinyBmp(64, 64, 0, 0, 20));
+    Services s(data.Path());
+    s.Interface2D.LoadPicture("\\english\\status.bmp", "status", 3);
+    s.Interface2D.PlacePicture({0, 0});
+    EXPECT_EQ(engine::CoveringPicture(s.ctx->scene), -1);
+    s.Interface2D.LoadPicture("\\space.bmp", "spacpozadie", 0);
+    s.Interface2D.SetPictureMode(255);
+    s.Interface2D.SetPictureBackground(true);
+    EXPECT_EQ(engine::CoveringPicture(s.ctx->scene), -1) << "the flight's sky carries the 3D scene";
+    s.Interface2D.LoadPicture("\\english\\load.bmp", "haload", 0);
+    s.Interface2D.PlacePicture({0, 0});
+    EXPECT_EQ(engine::CoveringPicture(s.ctx->scene), -1) << "not yet behind the scene: drawn over it anyway";
+    s.Interface2D.SetPictureBackground(true);
+    EXPECT_EQ(engine::CoveringPicture(s.ctx->scene), s.Interface2D.Find("haload"));
+    s.Interface2D.TintPicture({0, 0, 0, 255}, 255);  // a picture fading in from black still covers
+    EXPECT_EQ(engine::CoveringPicture(s.ctx->scene), s.Interface2D.Find("haload"));
+    s.Interface2D.PlacePicture({0, -1000});
+    EXPECT_EQ(engine::CoveringPicture(s.ctx->scene), -1) << "parked off screen";
+    s.Interface2D.PlacePicture({0, 0});
+    s.Interface2D.RemovePicture();
+    EXPECT_EQ(engine::CoveringPicture(s.ctx->scene), -1) << "removed after its frame";
+}
+
+// The impact burst knows whether it has been placed and how often it moved.
+TEST_F(EngineServices, MoveEmitterPlacesABurstAndCountsItsMoves) {
+    Services s(data.Path());
+    s.Particle.CreateSystem("parch");
+    s.Particle.SetSystem97(10.0f);
+    s.Particle.SetEmitterPosition({0, 0, 0});
+    const engine::ParticleSystem& p = s.ctx->scene.particles[s.Particle.Find("parch")];
+    EXPECT_FALSE(p.placed) << "an offset is no place";
+    s.Particle.MoveEmitter({10, 0, 40});
+    s.Particle.MoveEmitter({1000, 1000, 1000});
+    EXPECT_TRUE(p.placed);
+    EXPECT_EQ(p.moves, 2u);
+    s.Particle.CreateSystem("parch");  // the next level's: where nothing has hit yet
+    EXPECT_FALSE(s.ctx->scene.particles[s.Particle.Find("parch")].placed);
 }
 
 TEST_F(EngineServices, FramesLimitEndsTheProgram) {
