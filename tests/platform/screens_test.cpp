@@ -110,7 +110,12 @@ void CheckRun(const Run& run) {
         last = std::max(last, s.frame);
     }
     args += " --frames " + std::to_string(last + 1);
-    const ProgramRun o = RunVelmora(args, "env VELMORA_NO_MESSAGE_BOX=1 VELMORA_MSAA=0 ");
+    // In the sanitizer build the game's own leak check would report what the
+    // GL driver and D-Bus keep until the end (see leak_suppressions_test.cpp);
+    // its memory errors still count.
+    std::string asan = "detect_leaks=0";
+    if (const char* given = std::getenv("ASAN_OPTIONS")) asan = std::string(given) + ":" + asan;
+    const ProgramRun o = RunVelmora(args, "env VELMORA_NO_MESSAGE_BOX=1 VELMORA_MSAA=0 ASAN_OPTIONS='" + asan + "' ");
     ASSERT_EQ(o.status, 0) << run.what << "\n" << o.output;
 
     const std::string actualDir = std::filesystem::current_path().string() + "/screens-actual";
