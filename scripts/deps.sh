@@ -10,7 +10,8 @@ PACKAGES=(
   libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
-  xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils
+  xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils libx11-dev
+  openbox xdotool x11-apps x11-utils
   desktop-file-utils appstream groff-base
 )
 

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <utility>
@@ -16,12 +17,22 @@
 #include "core/startup.h"
 #include "engine/headless/headless.h"
 #include "engine/platform.h"
+#include "engine/quote.h"
 #include "engine/types.h"
 
 namespace {
 
-// The game window's title: the game, its maker and the maker's web address.
-constexpr const char* kWindowTitle = "Velmora (Dravik Game 2003) https://velmora.example.org";
+// A screenshot that cannot be written is refused before the window opens, not
+// when its frame comes. A file this check creates is removed again.
+void CheckScreenshotFiles(const CommandLine& cl) {
+    for (const auto& [frame, path] : cl.engine.screenshots) {
+        const bool existed = std::filesystem::exists(path);
+        std::FILE* f = std::fopen(path.c_str(), "ab");
+        if (!f) throw engine::UsageError("option --screenshot: cannot write " + engine::Quoted(path));
+        std::fclose(f);
+        if (!existed) std::remove(path.c_str());
+    }
+}
 
 int ReportError(const char* what, engine::Renderer* renderer) {
     std::fprintf(stderr, "velmora: error: %s\n", what);
@@ -38,12 +49,12 @@ int Run(CommandLine cl) {
     }
     std::unique_ptr<engine::EngineContext> ctx;
     try {
+        CheckScreenshotFiles(cl);
         // setup.txt is read before the display opens, so a missing one is
         // reported without a window flashing up.
         if (cl.engine.dataFolder.empty())
             cl.engine.dataFolder = FindDataFolder(DataSearchFolders());
         cl.start.mouseDivisor = ReadSetup(engine::DataFolder(cl.engine.dataFolder), std::cerr);
-        cl.engine.windowTitle = kWindowTitle;
         ctx = cl.engine.headless ? engine::MakeHeadlessContext(cl.engine)
                                  : engine::MakePlatformContext(cl.engine);
     } catch (const engine::UsageError& e) {

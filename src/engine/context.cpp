@@ -1,6 +1,7 @@
 // The frame cycle: present, report, advance the clock, read the next input.
 #include "engine/context.h"
 
+#include <cmath>
 #include <csignal>
 
 #include "engine/replay/replay.h"
@@ -42,7 +43,20 @@ void EngineContext::StartFrame() {
     if (recorder_) recorder_->Record(frame_, inputFrame_, lastDt_);
 }
 
+void EngineContext::CountFrame() {
+    if (!(lastDt_ > 0) || !std::isfinite(lastDt_)) return;
+    if (fps_ == 0) fps_ = std::round(30.0f / lastDt_);
+    ++fpsFrames_;
+    fpsTime_ += lastDt_;
+    if (fpsTime_ >= 30.0) {  // a second of 30 time units
+        fps_ = static_cast<float>(std::round(fpsFrames_ * 30.0 / fpsTime_));
+        fpsFrames_ = 0;
+        fpsTime_ = 0;
+    }
+}
+
 void EngineContext::ShowFrame() {
+    CountFrame();
     if (renderer_) {
         renderer_->Present(scene, lastDt_ / 30.0f);
         while (nextScreenshot_ < options_.screenshots.size() &&

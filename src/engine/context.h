@@ -75,6 +75,10 @@ public:
     // Frame bookkeeping.
     int64_t FrameNumber() const { return frame_; }  // the frame being built
     float LastFrameDuration() const { return lastDt_; }  // time units
+    // The frame counter: frames shown over the last second counted, a whole
+    // number that changes about once a second. Until a second has passed, the
+    // rate of the first frame.
+    float FramesPerSecond() const { return fps_; }
     void ShowFrame();  // presents, reports to the listener, advances clock and input
     void SetFrameListener(FrameListener l) { listener_ = std::move(l); }
     // Writes out what the run recorded (--record); throws engine::Error naming
@@ -85,6 +89,7 @@ public:
 
 private:
     void StartFrame();
+    void CountFrame();
 
     EngineOptions options_;
     std::unique_ptr<Renderer> renderer_;
@@ -96,6 +101,9 @@ private:
     int64_t frame_ = 0;
     float lastDt_ = 1;
     float manualDt_ = 0;
+    float fps_ = 0;
+    int fpsFrames_ = 0;     // frames counted towards the next report
+    double fpsTime_ = 0;    // their time units
     std::unique_ptr<ReplayRecorder> recorder_;
     FrameListener listener_;
     size_t nextScreenshot_ = 0;

@@ -55,4 +55,18 @@ Mat3 RotationXYZ(const Vec3& degrees) {
     return RotationY(degrees.y) * RotationX(degrees.x) * RotationZ(degrees.z);
 }
 
+int CoveringPicture(const Scene& scene) {
+    int cover = -1;
+    for (size_t i = 0; i < scene.pictures.size(); ++i) {
+        const Picture& p = scene.pictures[i];
+        if (!p.alive || !p.image || !p.background || p.mode == 255) continue;
+        if (p.flag == 1 || p.flag == 3 || p.opacity < 255 || p.tint.a < 255) continue;
+        if (p.position.x > 0 || p.position.y > 0 || p.position.x + static_cast<float>(p.image->width) < 800 ||
+            p.position.y + static_cast<float>(p.image->height) < 600)
+            continue;
+        if (cover < 0 || p.order > scene.pictures[cover].order) cover = static_cast<int>(i);
+    }
+    return cover;
+}
+
 }  // namespace engine

@@ -87,7 +87,9 @@ struct ParticleSystem {
     float life = 1, lifeJitter = 0; // SetSystem93(life, jitter, _): seconds / 10
     Vec3 sizeScale{1, 1, 1};        // SetSystem52
     int blendMode = 0;              // SetSystem30
-    float burst = 0;                // SetSystem97
+    float burst = 0;                // SetSystem97: above 0, an impact burst
+    bool placed = false;            // MoveEmitter has been called
+    uint32_t moves = 0;             // MoveEmitter calls so far
     bool enabled = true;            // created systems emit without EnableSystem
     bool alive = false;
     uint32_t generation = 0;        // changes whenever the system is (re)created
@@ -165,5 +167,14 @@ struct Scene {
     Color textColor{255, 255, 255, 255};
     bool sceneRendered = false;  // RenderScene was called this frame
 };
+
+// The screen picture that covers the whole 800 x 600 view this frame, or -1.
+// A background picture drawn at its own size (not stretched, mode 255) that is
+// opaque and fills the view is a screen of its own: the loading screen, an
+// ending picture, a fading picture (black is still opaque). Nothing under it
+// is drawn: not the 3D scene, not the pictures registered before it. The last
+// registered of several wins. Stretched backdrops (the flight's sky, the
+// intro's Mars) carry the 3D scene over them and cover nothing.
+int CoveringPicture(const Scene& scene);
 
 }  // namespace engine

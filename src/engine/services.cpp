@@ -107,10 +107,7 @@ MouseRecord ControlService::ReadMouse(bool) {
 
 // ------------------------------------------------------------------ Tools
 
-float ToolsService::GetFramesPerSecond() const {
-    const float dt = ctx_->LastFrameDuration();
-    return dt > 0 ? 30.0f / dt : 0.0f;
-}
+float ToolsService::GetFramesPerSecond() const { return ctx_->FramesPerSecond(); }
 
 // ------------------------------------------------------------------ TextureLib
 
@@ -545,7 +542,12 @@ void ParticleService::SetParticleMotion(Vec3 low, Vec3 high, Vec3 accel) {
 }
 
 void ParticleService::SetEmitterPosition(Vec3 offset) { CurrentSystem(*ctx_).emitterOffset = offset; }
-void ParticleService::MoveEmitter(Vec3 p) { CurrentSystem(*ctx_).emitterPosition = p; }
+void ParticleService::MoveEmitter(Vec3 p) {
+    ParticleSystem& s = CurrentSystem(*ctx_);
+    s.emitterPosition = p;
+    s.placed = true;
+    ++s.moves;
+}
 void ParticleService::EnableSystem(bool on) { CurrentSystem(*ctx_).enabled = on; }
 
 void ParticleService::RemoveAllSystems() {

@@ -95,6 +95,8 @@ public:
     using Service::Service;
     // v times the duration of the last frame in time units (1/30 s).
     float TimeScale(float v) const { return v * ctx_->LastFrameDuration(); }
+    // What a frame counter shows: the frames of the last second, a whole
+    // number, new about once a second (the first frame's rate before that).
     float GetFramesPerSecond() const;
 };
 
@@ -253,7 +255,7 @@ public:
     int Find(std::string_view name) const;
     void SetParticleTexture(std::string_view name);
     void SetParticleCount(int n);                           // particles alive at most
-    // Sprite size at birth and death; one size unit is drawn 6 world units wide.
+    // Sprite size at birth and death; one size unit is drawn 3 world units wide.
     void SetParticleSize(float start, float end, bool grow);
     void SetParticleColors(Color birth, Color c2, Color c3, Color death);
     // Initial velocity between `low` and `high`, and an acceleration, in tenths
@@ -267,12 +269,18 @@ public:
     // the look of sparks, fire and geyser spray alike.
     void SetSystem30(int blend);
     void SetSystem52(float x, float y, float z);  // sprite size multiplier: x across, y up
-    void SetSystem87(float x, float z, float y);  // half size of the emitting box
-    // Particle life: `life` tenths of a second plus up to `jitter` tenths;
+    // Half size of the emitting box in tenths of a unit, like the motion
+    // (SetSystem87(29, 29, 0): 2.9 units across and along, flat).
+    void SetSystem87(float x, float z, float y);
+    // Particle life: `life` time units (1/30 s) plus up to `jitter` more;
     // (0, 0, 0) stops new particles.
     void SetSystem93(float life, float jitter, float unused);
-    // Burst size: recorded only; an impact shows as long as its emitter stays
-    // at the impact point, so the burst needs no count of its own.
+    // Above 0: the system is an impact burst. Its sparks fly only where
+    // MoveEmitter has put it: a new burst system sits at the origin, where no
+    // shot has hit, and stays dark until it is first moved; each move ends the
+    // sparks of the place before, so a parked burst leaves no glow behind. An
+    // impact shows as long as its emitter stays at the impact point, so the
+    // value needs no other meaning.
     void SetSystem97(float burst);
     int Count() const;
 };

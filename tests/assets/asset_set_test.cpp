@@ -363,6 +363,70 @@ TEST(AssetSet, MenuPicturesJoinWhatLiesUnderThem) {
     }
 }
 
+// The menu fades a credit banner by tinting it to black. Its picture is black
+// wherever it shows no words, and the menu background holds a framed black
+// screen right under it, so the fade darkens the words and nothing else: no
+// black box over the hills.
+TEST(AssetSet, CreditBannerFadesIntoAFramedBlackScreen) {
+    constexpr int kX = -20, kY = 380;
+    const engine::Image win = Picture("\\win.bmp");
+    for (int i = 1; i <= 5; ++i) {
+        const engine::Image b = Picture("\\drav\\drav" + std::to_string(i) + ".bmp");
+        SCOPED_TRACE(i);
+        size_t edgeLit = 0, lit = 0;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x) {
+                const bool edge = x < 24 || y < 4 || x >= b.width - 4 || y >= b.height - 4;
+                const bool black = PureBlack(b, static_cast<size_t>(y) * b.width + x);
+                if (!black) ++lit;
+                if (edge && !black) ++edgeLit;
+            }
+        EXPECT_EQ(edgeLit, 0u) << "the banner's border is the black of the screen under it";
+        EXPECT_GT(lit, 2000u) << "the banner shows its words";
+        // Under the banner (its part on screen): the black screen of the background.
+        size_t notBlack = 0;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = -kX; x < b.width; ++x)
+                if (!PureBlack(win, static_cast<size_t>(kY + y) * kW + (kX + x))) ++notBlack;
+        EXPECT_EQ(notBlack, 0u) << "the background is black under the whole banner";
+    }
+    // Round it, a few pixels out, the frame's edge: bright, not the black screen
+    // and not the hills.
+    const engine::Image b = Picture("\\drav\\drav1.bmp");
+    auto bright = [&](int x, int y) {
+        const uint8_t* p = &win.rgba[(static_cast<size_t>(y) * kW + x) * 4];
+        return p[1] > 120;
+    };
+    for (int x : {40, 180, 320}) {
+        EXPECT_TRUE(bright(x, kY - 6)) << "frame above, x " << x;
+        EXPECT_TRUE(bright(x, kY + b.height + 5)) << "frame below, x " << x;
+    }
+    for (int y : {kY + 20, kY + 70, kY + 120}) EXPECT_TRUE(bright(kX + b.width + 5, y)) << "frame right, y " << y;
+}
+
+// The alien's shadow is drawn through a half-clear material, so its texture
+// needs a solid core to show as a dark blob, with a soft rim and clear corners.
+TEST(AssetSet, ShadowTextureIsADarkBlobWithASoftRim) {
+    std::string bytes = Bytes(content::file::kShadowTexture);
+    const engine::Image t = engine::DecodeBmp(U8(bytes), bytes.size(), "tien");
+    ASSERT_TRUE(t.hasAlpha);
+    auto alphaAt = [&](float r, float angle) {
+        const float c = (t.width - 1) / 2.0f;
+        const int x = static_cast<int>(std::lround(c + r * c * std::cos(angle)));
+        const int y = static_cast<int>(std::lround(c + r * c * std::sin(angle)));
+        const uint8_t* p = &t.rgba[(static_cast<size_t>(y) * t.width + x) * 4];
+        EXPECT_LT(std::max({p[0], p[1], p[2]}), 24) << "dark at r " << r;
+        return p[3];
+    };
+    for (float angle : {0.0f, 0.8f, 2.0f, 3.5f, 5.0f}) {
+        for (float r : {0.0f, 0.2f, 0.4f}) EXPECT_GE(alphaAt(r, angle), 245) << "solid core at r " << r;
+        const int mid = alphaAt(0.75f, angle);
+        EXPECT_GT(mid, 40) << "soft rim";
+        EXPECT_LT(mid, 215) << "soft rim";
+    }
+    for (int corner : {0, t.width - 1}) EXPECT_EQ(t.rgba[(static_cast<size_t>(corner) * t.width + corner) * 4 + 3], 0);
+}
+
 TEST(AssetSet, LanguageCursorMatchesThePanelUnderIt) {
     const engine::Image screen = Picture("\\1.bmp"), cur = Picture("\\cur.bmp");
     for (const Xy& at : std::vector<Xy>{{290, 272}, {290, 331}})

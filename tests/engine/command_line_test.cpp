@@ -41,6 +41,41 @@ TEST(CommandLine, BadOptionsAreRefusedWithStatusTwo) {
     }
 }
 
+// A screenshot that cannot be written is refused at the start, as --trace is,
+// not when its frame is reached; no window is needed to find that out.
+TEST(CommandLine, UnwritableScreenshotIsRefusedAtTheStart) {
+    fixture::TempFolder folder;
+    const std::string data = " --data " + std::string(VELMORA_DATA_DIR);
+    const std::string cases[] = {
+        "--windowed --screenshot 100000:/nonexistent/folder/shot.png",
+        "--windowed --screenshot 3:" + folder.Path(),  // a folder, not a file
+        "--windowed --screenshot 1:" + folder.Path() + "/ok.png --screenshot 900000:/nonexistent/x.png",
+    };
+    for (const std::string& args : cases) {
+        const ProgramRun o = RunVelmora("--frames 2" + data + " " + args);
+        EXPECT_EQ(o.status, 2) << args << "\n" << o.output;
+        EXPECT_NE(o.output.find("option --screenshot: cannot write"), std::string::npos) << args << "\n" << o.output;
+        EXPECT_EQ(o.output.find("error:"), std::string::npos) << "refused before anything ran\n" << o.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/ok.png")) << "the check leaves no file behind";
+}
+
+// No X, no Wayland and no --headless: SDL would draw into memory and the game
+// would run unseen for ever. It stops at once instead, saying what to do.
+TEST(CommandLine, NoDisplayWithoutHeadlessIsAnError) {
+    const std::string env = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER VELMORA_NO_MESSAGE_BOX=1 ";
+    for (const char* mode : {"--windowed", ""}) {
+        const ProgramRun o = RunVelmora(std::string(mode) + " --frames 300 --data " + VELMORA_DATA_DIR, env);
+        EXPECT_EQ(o.status, 1) << mode << "\n" << o.output;
+        EXPECT_NE(o.output.find("velmora: error: cannot open a window (no display); use --headless to run without one"),
+                  std::string::npos)
+            << o.output;
+    }
+    // --headless needs no display.
+    const ProgramRun h = RunVelmora("--headless --frames 3 --data " + std::string(VELMORA_DATA_DIR), env);
+    EXPECT_EQ(h.status, 0) << h.output;
+}
+
 // A FIFO in place of setup.txt or of the replay is refused at once, not waited on.
 TEST(CommandLine, SpecialFilesAreRefusedWithoutHanging) {
     fixture::TempFolder folder;

@@ -1,7 +1,10 @@
 // The engine services against a small data folder the tests write themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "engine/headless/headless.h"
 #include "engine/headless/null_backends.h"
@@ -27,6 +30,8 @@ struct Services {
     engine::ToolsService Tools{*ctx};
     engine::ControlService Control{*ctx};
     engine::PipelineService Pipeline{*ctx};
+    engine::Interface2DService Interface2D{*ctx};
+    engine::ParticleService Particle{*ctx};
 };
 
 class EngineServices : public ::testing::Test {
@@ -200,8 +205,101 @@ TEST_F(EngineServices, TimeScaleIsValueTimesLastFrameInTimeUnits) {
     s.Pipeline.BeginFrame();
     s.Pipeline.ShowFrame();
     EXPECT_FLOAT_EQ(s.Tools.TimeScale(3.0f), 1.5f) << "the duration holds for later frames";
-    EXPECT_FLOAT_EQ(s.Tools.GetFramesPerSecond(), 60.0f);
     EXPECT_EQ(s.ctx->FrameNumber(), 1);
+}
+
+// The frame counter reports whole frames of a second and holds its number
+// between reports, so the HUD shows "FpS:60", not a float that flickers.
+TEST_F(EngineServices, FramesPerSecondIsAWholeCountNewOnceASecond) {
+    struct Case {
+        std::vector<float> durations;  // time units of the frames shown, in order
+        float first;                   // reported after the first frame
+        float after;                   // reported after all of them
+    } cases[] = {
+        {std::vector<float>(30, 1.0f), 30, 30},
+        {std::vector<float>(70, 0.5f), 60, 60},
+        // 45 frames of 1/1.5 units: 67.5 per second from the first frame, 45 counted
+        // in the second that ends on the 45th
+        {std::vector<float>(45, 1 / 1.5f), 45, 45},
+    };
+    for (const Case& c : cases) {
+        Services s(data.Path());
+        for (size_t i = 0; i < c.durations.size(); ++i) {
+            s.ctx->SetFrameDuration(c.durations[i]);
+            s.Pipeline.BeginFrame();
+            s.Pipeline.ShowFrame();
+            const float fps = s.Tools.GetFramesPerSecond();
+            EXPECT_EQ(fps, std::round(fps)) << "frame " << i;
+            if (i == 0) {
+                EXPECT_EQ(fps, c.first);
+            }
+        }
+        EXPECT_EQ(s.Tools.GetFramesPerSecond(), c.after);
+    }
+
+    // A slow second after a fast one: the number changes once, when the
+    // second is complete, not with every frame.
+    Services s(data.Path());
+    std::vector<float> seen;
+    auto frame = [&](float dt) {
+        s.ctx->SetFrameDuration(dt);
+        s.Pipeline.BeginFrame();
+        s.Pipeline.ShowFrame();
+        seen.push_back(s.Tools.GetFramesPerSecond());
+    };
+    for (int i = 0; i < 60; ++i) frame(0.5f);   // one second at 60
+    for (int i = 0; i < 20; ++i) frame(1.5f);   // one second at 20
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(seen[60 + i], 60) << "frame " << 60 + i;
+    EXPECT_EQ(seen.back(), 20);
+    const auto changes = std::count_if(seen.begin() + 1, seen.end(), [&, k = size_t{0}](float v) mutable {
+        return v != seen[k++];
+    });
+    EXPECT_EQ(changes, 1);
+}
+
+// The loading screen as the game shows it (a full-size picture at the corner,
+// behind the 3D scene) is the frame's covering picture; the flight's stretched
+// sky and a picture that leaves part of the view free are not.
+TEST_F(EngineServices, ScreenPictureAtTheCornerCoversTheFrame) {
+    data.Write("english/load.bmp", fixture::TinyBmp(800, 600, 40, 40, 90));
+    data.Write("english/status.bmp", fixture::TinyBmp(440, 56, 200, 220, 200));
+    data.Write("space.bmp", fixture::TinyBmp(64, 64, 0, 0, 20));
+    Services s(data.Path());
+    s.Interface2D.LoadPicture("\\english\\status.bmp", "status", 3);
+    s.Interface2D.PlacePicture({0, 0});
+    EXPECT_EQ(engine::CoveringPicture(s.ctx->scene), -1);
+    s.Interface2D.LoadPicture("\\space.bmp", "spacpozadie", 0);
+    s.Interface2D.SetPictureMode(255);
+    s.Interface2D.SetPictureBackground(true);
+    EXPECT_EQ(engine::CoveringPicture(s.ctx->scene), -1) << "the flight's sky carries the 3D scene";
+    s.Interface2D.LoadPicture("\\english\\load.bmp", "haload", 0);
+    s.Interface2D.PlacePicture({0, 0});
+    EXPECT_EQ(engine::CoveringPicture(s.ctx->scene), -1) << "not yet behind the scene: drawn over it anyway";
+    s.Interface2D.SetPictureBackground(true);
+    EXPECT_EQ(engine::CoveringPicture(s.ctx->scene), s.Interface2D.Find("haload"));
+    s.Interface2D.TintPicture({0, 0, 0, 255}, 255);  // a picture fading in from black still covers
+    EXPECT_EQ(engine::CoveringPicture(s.ctx->scene), s.Interface2D.Find("haload"));
+    s.Interface2D.PlacePicture({0, -1000});
+    EXPECT_EQ(engine::CoveringPicture(s.ctx->scene), -1) << "parked off screen";
+    s.Interface2D.PlacePicture({0, 0});
+    s.Interface2D.RemovePicture();
+    EXPECT_EQ(engine::CoveringPicture(s.ctx->scene), -1) << "removed after its frame";
+}
+
+// The impact burst knows whether it has been placed and how often it moved.
+TEST_F(EngineServices, MoveEmitterPlacesABurstAndCountsItsMoves) {
+    Services s(data.Path());
+    s.Particle.CreateSystem("parch");
+    s.Particle.SetSystem97(10.0f);
+    s.Particle.SetEmitterPosition({0, 0, 0});
+    const engine::ParticleSystem& p = s.ctx->scene.particles[s.Particle.Find("parch")];
+    EXPECT_FALSE(p.placed) << "an offset is no place";
+    s.Particle.MoveEmitter({10, 0, 40});
+    s.Particle.MoveEmitter({1000, 1000, 1000});
+    EXPECT_TRUE(p.placed);
+    EXPECT_EQ(p.moves, 2u);
+    s.Particle.CreateSystem("parch");  // the next level's: where nothing has hit yet
+    EXPECT_FALSE(s.ctx->scene.particles[s.Particle.Find("parch")].placed);
 }
 
 TEST_F(EngineServices, FramesLimitEndsTheProgram) {

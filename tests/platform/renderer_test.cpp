@@ -4,6 +4,7 @@
 // Needs a display (ctest runs this binary under xvfb-run); skipped without.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -176,6 +177,56 @@ TEST(Renderer, PicturesKeepOrderSeeThroughTintAndBackground) {
     ExpectPx(f, 304, 104, {0, 0, 0}, "black is opaque with flag 0");
 }
 
+// A screen picture (the loading screen, an ending picture) that fills the view
+// shows alone: not the 3D scene, not the status bar or the exit question that
+// were on screen before it; pictures registered after it still show.
+TEST(Renderer, ScreenPictureThatFillsTheViewStandsAlone) {
+    NEED_RENDERER();
+    struct Case {
+        const char* what;
+        Vec2 at;
+        int w, h, flag, mode, opacity;
+        bool background;
+        Color tint;
+        bool covers;
+    } cases[] = {
+        {"loading screen", {0, 0}, 800, 600, 0, 0, 255, true, {255, 255, 255, 255}, true},
+        {"picture faded to black", {0, 0}, 800, 600, 0, 0, 255, true, {0, 0, 0, 255}, true},
+        {"flag 2 is opaque too", {0, 0}, 800, 600, 2, 0, 255, true, {90, 90, 90, 255}, true},
+        {"larger than the view", {-10, -10}, 820, 620, 0, 0, 255, true, {255, 255, 255, 255}, true},
+        {"stretched backdrop carries the scene", {0, 0}, 4, 4, 0, 255, 255, true, {255, 255, 255, 255}, false},
+        {"see-through black", {0, 0}, 800, 600, 1, 0, 255, true, {255, 255, 255, 255}, false},
+        {"half opaque", {0, 0}, 800, 600, 0, 0, 128, true, {255, 255, 255, 255}, false},
+        {"leaves a strip", {0, 2}, 800, 600, 0, 0, 255, true, {255, 255, 255, 255}, false},
+        {"smaller than the view", {0, 0}, 800, 590, 0, 0, 255, true, {255, 255, 255, 255}, false},
+    };
+    for (const Case& c : cases) {
+        Scene s = CameraAt(-100);
+        s.ambient = {60, 60, 60, 255};
+        s.meshes.push_back(Instance(Square(-10, -10, 10, 10), {0, 0, 0}));  // white, mid-view
+        Picture status = MakePicture(Solid(200, 40, 255, 0, 0), {0, 0}, 0, 1);  // older, in front
+        Picture screen = MakePicture(Solid(c.w, c.h, 0, 0, 200), c.at, c.flag, 2);
+        screen.background = c.background;
+        screen.mode = c.mode;
+        screen.opacity = c.opacity;
+        screen.tint = c.tint;
+        Picture later = MakePicture(Solid(20, 20, 0, 255, 0), {700, 500}, 0, 3);  // newer
+        s.pictures = {status, screen, later};
+        r->Present(s, 1 / 30.0f);
+        const Frame f(*r);
+        const Px mid = f.At(400, 300), bar = f.At(100, 20);
+        if (c.covers) {
+            EXPECT_LT(mid.g, 20) << c.what << ": the 3D scene is not drawn over the screen picture";
+            EXPECT_LT(bar.r, 100) << c.what << ": an older picture is not drawn over it";
+            EXPECT_EQ(bar.b, mid.b) << c.what << ": the screen picture shows there";
+        } else {
+            EXPECT_GT(mid.g, 150) << c.what << ": the 3D scene shows";
+            EXPECT_GT(bar.r, 200) << c.what << ": the older picture shows";
+        }
+        ExpectPx(f, 710, 510, {0, 255, 0}, std::string(c.what) + ": a newer picture always shows");
+    }
+}
+
 TEST(Renderer, BlendedMeshOpacityIsAlphaTimesBrightness) {
     NEED_RENDERER();
     const struct {
@@ -294,7 +345,7 @@ TEST(Renderer, ParticlesStayWithinCountStopAndRestart) {
     Scene s = CameraAt(-100);
     ParticleSystem p;
     p.count = 40;
-    p.life = 5;  // half a second
+    p.life = 15;  // half a second
     p.sizeStart = p.sizeEnd = 4;
     p.colors = {Color{255, 255, 255, 255}, Color{255, 255, 255, 255}, Color{255, 255, 255, 255},
                 Color{255, 255, 255, 255}};
@@ -317,6 +368,146 @@ TEST(Renderer, ParticlesStayWithinCountStopAndRestart) {
     s.particles[0].life = 0;  // no new particles; the old ones run out
     for (int i = 0; i < 20; ++i) r->Present(s, 1 / 30.0f);
     EXPECT_EQ(r->ParticleCount(0), 0);
+}
+
+// The impact burst throws sparks only where a shot has hit: at its start, at
+// the origin where it was created, it stays dark; moved to an impact it glows
+// there; parked elsewhere it takes none of its sparks along.
+TEST(Renderer, ImpactBurstGlowsOnlyWhereItWasMoved) {
+    NEED_RENDERER();
+    Scene s = CameraAt(-100);
+    ParticleSystem p;
+    p.count = 250;
+    p.life = 1;  // the game leaves the default: one time unit
+    p.sizeStart = 1;
+    p.sizeEnd = 2;
+    p.burst = 10;
+    p.spread = {5, 0, 5};
+    p.colors = {Color{255, 120, 0, 255}, Color{0, 0, 0, 255}, Color{0, 0, 0, 255}, Color{0, 0, 0, 255}};
+    p.alive = true;
+    p.generation = 100;
+    s.particles.push_back(p);
+    for (int i = 0; i < 10; ++i) r->Present(s, 1 / 30.0f);
+    EXPECT_EQ(r->ParticleCount(0), 0) << "a burst nobody has moved emits nothing";
+    EXPECT_LT(Frame(*r).At(400, 300).r, 10) << "no glow at the origin";
+
+    s.particles[0].placed = true;  // moved to an impact at the origin
+    s.particles[0].moves = 1;
+    for (int i = 0; i < 3; ++i) r->Present(s, 1 / 30.0f);
+    EXPECT_GT(r->ParticleCount(0), 50);
+    EXPECT_GT(Frame(*r).At(400, 300).r, 120) << "sparks at the impact";
+
+    s.particles[0].moves = 2;  // parked far away
+    s.particles[0].emitterPosition = {1000, 1000, 1000};
+    r->Present(s, 1 / 30.0f);
+    EXPECT_LT(Frame(*r).At(400, 300).r, 10) << "parking leaves nothing glowing at the impact";
+
+    // A system that is not a burst (a geyser, the saucer's exhaust) emits at
+    // once where it stands.
+    s.particles[0] = p;
+    s.particles[0].burst = 0;
+    s.particles[0].generation = 101;
+    for (int i = 0; i < 3; ++i) r->Present(s, 1 / 30.0f);
+    EXPECT_GT(r->ParticleCount(0), 50);
+}
+
+namespace {
+// A particle system as the game sets one up, untextured (white sprites).
+ParticleSystem GameSystem(uint32_t generation, Vec3 offset, Vec3 spread, float life, float jitter, Vec3 vlo, Vec3 vhi,
+                          int count, Vec3 sizeScale, std::array<Color, 4> colors) {
+    ParticleSystem p;
+    p.count = count;
+    p.sizeStart = 1;
+    p.sizeEnd = 2;
+    p.life = life;
+    p.lifeJitter = jitter;
+    p.velocityMin = vlo;
+    p.velocityMax = vhi;
+    p.emitterOffset = offset;
+    p.spread = spread;
+    p.sizeScale = sizeScale;
+    p.colors = colors;
+    p.alive = true;
+    p.generation = generation;
+    return p;
+}
+
+bool Lit(Px p) { return p.r + p.g + p.b > 60; }
+}  // namespace
+
+// The saucer's exhaust, with the game's own settings, seen from the flight's
+// camera: two plumes with dark space between them, that stay behind the saucer
+// and do not fill the lower screen.
+TEST(Renderer, SaucerExhaustIsTwoNarrowPlumes) {
+    NEED_RENDERER();
+    Scene s;
+    s.camera.position = {0, 200, -200};
+    s.camera.lookAt = {0, 0, 0};
+    s.sceneRendered = true;
+    const std::array<Color, 4> fire = {Color{255, 0, 0, 255}, Color{120, 120, 20, 255}, Color{0, 0, 0, 255},
+                                       Color{0, 0, 0, 0}};
+    for (float x : {-8.0f, 8.0f})
+        s.particles.push_back(GameSystem(200 + static_cast<uint32_t>(x > 0), {x, 0, -78}, {29, 0, 29}, 12, 5,
+                                         {0, 0, -500}, {0, 0, -1800}, 550, {3, 3, 3}, fire));
+    for (int i = 0; i < 45; ++i) r->Present(s, 1 / 30.0f);
+    const Frame f(*r);
+    // Where the nozzles project: find the row of the plumes' start.
+    int lit = 0, overSaucer = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            if (Lit(f.At(x, y))) {
+                ++lit;
+                if (std::abs(x - 400) < 40 && std::abs(y - 300) < 25) ++overSaucer;  // the saucer at the origin
+            }
+    EXPECT_GT(lit, 1500) << "the exhaust shows";
+    EXPECT_LT(lit, 800 * 600 / 12) << "the exhaust is no cloud";
+    EXPECT_EQ(overSaucer, 0) << "the saucer is not on fire";
+    // Across the plumes, just behind the nozzles: lit, dark, lit.
+    bool gapFound = false;
+    for (int y = 0; y < 600 && !gapFound; ++y) {
+        int runs = 0;
+        bool inRun = false;
+        for (int x = 300; x < 500; ++x) {
+            const bool l = f.At(x, y).r > 100;
+            if (l && !inRun) ++runs;
+            inRun = l;
+        }
+        if (runs == 2) gapFound = true;
+    }
+    EXPECT_TRUE(gapFound) << "two plumes, not one";
+}
+
+// A geyser right next to the camera reads as a column, not as discs over the
+// whole view; far away it is still a column.
+TEST(Renderer, GeyserIsAColumnNearAndFar) {
+    NEED_RENDERER();
+    const std::array<Color, 4> spray = {Color{155, 155, 255, 255}, Color{77, 77, 127, 255}, Color{0, 0, 0, 255},
+                                        Color{0, 0, 0, 255}};
+    for (float distance : {45.0f, 300.0f}) {
+        Scene s;
+        s.camera.position = {0, 40, -distance};
+        s.camera.lookAt = {0, 40, 0};
+        s.sceneRendered = true;
+        s.particles.push_back(GameSystem(300 + static_cast<uint32_t>(distance), {0, 0, 0}, {37, 0, 37}, 18, 4,
+                                         {0, 470, 0}, {0, 1200, 0}, 250, {1, 1, 1}, spray));
+        s.particles[0].placed = true;
+        for (int i = 0; i < 60; ++i) r->Present(s, 1 / 30.0f);
+        const Frame f(*r);
+        int lit = 0, minX = 800, maxX = -1, minY = 600, maxY = -1;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x)
+                if (Lit(f.At(x, y))) {
+                    ++lit;
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
+                }
+        SCOPED_TRACE(distance);
+        ASSERT_GT(lit, 30) << "the geyser shows";
+        EXPECT_LT(lit, 800 * 600 / 8) << "not a screen of discs";
+        EXPECT_GT(maxY - minY, 2 * (maxX - minX)) << "taller than wide: a column";
+    }
 }
 
 TEST(Renderer, TextIsDrawnAndItsCacheStaysBounded) {

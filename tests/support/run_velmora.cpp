@@ -14,8 +14,8 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 }  // namespace
 
-ProgramRun RunVelmora(const std::string& args) {
-    const std::string cmd = Quoted(VELMORA_BIN) + " " + args + " 2>&1";
+ProgramRun RunVelmora(const std::string& args, const std::string& prefix) {
+    const std::string cmd = prefix + Quoted(VELMORA_BIN) + " " + args + " 2>&1";
     ProgramRun run;
     FILE* pipe = ::popen(cmd.c_str(), "r");
     if (!pipe) return run;

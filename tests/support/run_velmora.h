@@ -13,8 +13,9 @@ struct ProgramRun {
     std::vector<JsonValue> trace;  // RunTraced only
 };
 
-// velmora `args` (quote paths with blanks yourself).
-ProgramRun RunVelmora(const std::string& args);
+// velmora `args` (quote paths with blanks yourself); `prefix` goes before the
+// program in the shell command, for example "env -u DISPLAY ".
+ProgramRun RunVelmora(const std::string& args, const std::string& prefix = "");
 
 // velmora --headless on the generated data folder with a trace in a folder of
 // its own, then `args`; the trace is read back and removed.

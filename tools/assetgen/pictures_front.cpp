@@ -138,16 +138,13 @@ Canvas Credits(TextRenderer& text) {
     return c;
 }
 
-Canvas Banner(const Canvas& win, TextRenderer& text, const std::string& title, const std::string& line,
-              int index) {
+Canvas Banner(TextRenderer& text, const std::string& title, const std::string& line, int index) {
     // The first 20 columns lie off screen; the words start well to the right of
-    // them. The corners keep what lies under them on the menu background.
-    Canvas c = win.Crop(L::kBannerX, L::kBannerY, L::kBannerW, L::kBannerH);
-    // The panel fills the picture: the menu fades the whole picture from black,
-    // so anything but the panel would show as a dark box round it.
-    const float x0 = 0, y0 = 0, x1 = L::kBannerW, y1 = L::kBannerH;
-    c.FillRoundRect(x0, y0, x1, y1, 14, palette::kPanelEdge);
-    c.FillRoundRect(x0, y0 + 3, x1 - 3, y1 - 3, 12, palette::kPanel);
+    // them. The picture is black where it shows no words: the menu background
+    // holds a framed black screen right behind it (see BannerFrame), so the
+    // menu's fade to black leaves the frame and the hills as they are.
+    Canvas c(L::kBannerW, L::kBannerH, Rgb(0, 0, 0));
+    const float y0 = 0, x1 = L::kBannerW, y1 = L::kBannerH;
     const float left = -L::kBannerX + 16;
     Emblem(c, left + 28, (y0 + y1) / 2, 26);
     const float tx = left + 68, width = x1 - tx - 12;
@@ -187,7 +184,7 @@ void WriteFrontPictures(const std::string& dataDir, TextRenderer& text, const Ca
     };
     for (int i = 0; i < 5; ++i)
         WriteBmp24(dataDir + "/drav/drav" + std::to_string(i + 1) + ".bmp",
-                   Banner(win, text, banners[i][0], banners[i][1], i));
+                   Banner(text, banners[i][0], banners[i][1], i));
 }
 
 }  // namespace assetgen

@@ -23,6 +23,18 @@ namespace {
 constexpr float kMenuX0 = 215, kMenuY0 = 132;
 constexpr float kMenuX1 = L::kPassX + L::kPassW, kMenuY1 = L::kPassY + L::kPassH;
 
+// The credit banner sits in a frame of its own: a green edge round a black
+// screen exactly behind the banner's picture. The banner fades to black and back,
+// so its black is the screen's black and a fade shows as the credits going out
+// and coming up on that screen, never as a box over the hills.
+void BannerFrame(Canvas& c) {
+    const float x0 = L::kBannerX, y0 = L::kBannerY, x1 = x0 + L::kBannerW, y1 = y0 + L::kBannerH;
+    const float pad = 7, edge = 3;
+    c.FillRoundRect(x0 - pad + 4, y0 - pad + 6, x1 + pad + 4, y1 + pad + 6, 12, Col{0, 0, 0, 0.45f}, 6);  // drop shadow
+    c.FillRoundRect(x0 - pad, y0 - pad, x1 + pad, y1 + pad, 12, palette::kPanelEdge);
+    c.FillRoundRect(x0 - pad + edge, y0 - pad + edge, x1 + pad - edge, y1 + pad - edge, 9, Rgb(0, 0, 0));
+}
+
 }  // namespace
 
 Canvas MenuScenery(TextRenderer& text) {
@@ -40,6 +52,7 @@ Canvas MenuScenery(TextRenderer& text) {
     text.DrawOutlined(c, Face::Bold, 76, cx, 28, "VELMORA", palette::kGold, Rgb(60, 30, 10), 3, Align::Center);
     c.Line(cx - 170, 118, cx + 170, 118, 2, Rgb(250, 210, 90, 160));
     Panel(c, kMenuX0, kMenuY0, kMenuX1, kMenuY1, 14);
+    BannerFrame(c);
     return c;
 }
 

@@ -92,13 +92,17 @@ Canvas PaintDust() {
 }
 
 Canvas PaintShadow() {
+    // A blob with a solid dark core and a soft rim. The game draws it through a
+    // half-clear material (alpha 120 of 255), so the core must be fully opaque
+    // for the blob to darken a bright tile by half; a gaussian fall-off from the
+    // centre would leave only a faint smudge under the alien's feet.
     const int n = 64;
     Canvas c(n, n, Col{0, 0, 0, 0});
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             float r = Radius(x, y, n, n);
-            float a = 0.78f * std::pow(Clamp01(1 - r * r), 1.5f);
-            c.At(x, y) = Col{12 / 255.0f, 12 / 255.0f, 16 / 255.0f, a};
+            float a = 1 - SmoothStep(0.5f, 0.97f, r);
+            c.At(x, y) = Col{4 / 255.0f, 4 / 255.0f, 8 / 255.0f, a};
         }
     ClearInvisible(c);
     return c;

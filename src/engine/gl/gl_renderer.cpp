@@ -118,9 +118,12 @@ void GlRenderer::Present(const Scene& scene, float dtSeconds) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    overlay_->DrawPictures(scene, true);
-    if (scene.sceneRendered) scene_->Draw(scene, MakeFrameView(scene.camera), *particles_, clock_);
-    overlay_->DrawPictures(scene, false);
+    // A screen picture that fills the view stands alone: no level, model or
+    // spark shows through the loading screen or an ending picture.
+    const int cover = CoveringPicture(scene);
+    overlay_->DrawPictures(scene, true, cover);
+    if (scene.sceneRendered && cover < 0) scene_->Draw(scene, MakeFrameView(scene.camera), *particles_, clock_);
+    overlay_->DrawPictures(scene, false, cover);
     overlay_->DrawText(scene);
     overlay_->EndFrame();
 

@@ -3,7 +3,11 @@
 #include "engine/gl/gl_window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <epoxy/gl.h>
+
+#include <string_view>
 
 #include "engine/types.h"
 
@@ -11,11 +15,41 @@ namespace engine {
 
 namespace {
 constexpr int kViewWidth = 800, kViewHeight = 600;
+
+// Where the X server has the window, root coordinates; false off X.
+bool X11Geometry(SDL_Window* window, int& x, int& y, int& w, int& h) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* dpy = info.info.x11.display;
+    const ::Window win = info.info.x11.window;
+    XSync(dpy, False);
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(dpy, win, &a)) return false;
+    ::Window child;
+    if (!XTranslateCoordinates(dpy, win, DefaultRootWindow(dpy), 0, 0, &x, &y, &child)) return false;
+    w = a.width;
+    h = a.height;
+    return true;
 }
+
+bool DriverAskedFor(const char* driver) {
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    return wanted && SDL_strcasecmp(wanted, driver) == 0;
+}
+}  // namespace
 
 GlWindow::GlWindow(const WindowOptions& options) : fullscreen_(!options.windowed), hidden_(options.hidden) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Error(std::string("cannot open a window: no video device (") + SDL_GetError() + ")");
+    // Without X or Wayland SDL settles for a driver that draws into memory: the
+    // game would run on unseen and never end. Only when asked for by name
+    // (SDL_VIDEODRIVER) is such a driver taken.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && !DriverAskedFor(driver) &&
+        (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Error("cannot open a window (no display); use --headless to run without one");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -53,6 +87,7 @@ GlWindow::GlWindow(const WindowOptions& options) : fullscreen_(!options.windowed
         throw Error("OpenGL 3.3 is needed, the driver offers " + std::to_string(v / 10) + "." +
                     std::to_string(v % 10));
     }
+    if (fullscreen_ && !hidden_) CoverDisplayIfNobodyDid();
     // Adaptive vsync where the driver has it, plain vsync otherwise.
     if (options.vsync) {
         if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
@@ -75,10 +110,47 @@ void GlWindow::ToggleFullscreen() {
     fullscreen_ = !fullscreen_;
     if (fullscreen_) {
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        CoverDisplayIfNobodyDid();
     } else {
         SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
         SDL_SetWindowSize(window_, kViewWidth, kViewHeight);
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+}
+
+bool GlWindow::CoversDisplay() const {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) != 0) return true;
+    int x = 0, y = 0, w = 0, h = 0;
+    // SDL reports the size it asked for; on X the server knows the real one.
+    if (!X11Geometry(window_, x, y, w, h)) {
+        SDL_GetWindowPosition(window_, &x, &y);
+        SDL_GetWindowSize(window_, &w, &h);
+    }
+    return x == bounds.x && y == bounds.y && w == bounds.w && h == bounds.h;
+}
+
+void GlWindow::CoverDisplayIfNobodyDid() {
+    // Full screen on X is a request to the window manager. With none running
+    // (a bare X server, a kiosk) the window would stay 800 x 600 while SDL
+    // believes it full screen; then the window covers the display itself: no
+    // border, at the display's corner, at its size.
+    for (int i = 0; i < 25 && !CoversDisplay(); ++i) {
+        SDL_PumpEvents();
+        SDL_Delay(10);
+    }
+    if (CoversDisplay()) return;
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) != 0) return;
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    SDL_RaiseWindow(window_);
+    for (int i = 0; i < 25 && !CoversDisplay(); ++i) {
+        SDL_PumpEvents();
+        SDL_Delay(10);
     }
 }
 

@@ -37,6 +37,9 @@ public:
     SDL_Window* Handle() const { return window_; }
 
 private:
+    bool CoversDisplay() const;
+    void CoverDisplayIfNobodyDid();
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
     bool fullscreen_ = false;

@@ -67,11 +67,14 @@ void OverlayPass::Quad(float x, float y, float w, float h, GLuint texture, const
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-void OverlayPass::DrawPictures(const Scene& scene, bool background) {
+void OverlayPass::DrawPictures(const Scene& scene, bool background, int cover) {
     order_.clear();
     for (size_t i = 0; i < scene.pictures.size(); ++i) {
         const Picture& p = scene.pictures[i];
-        if (p.alive && p.image && p.background == background) order_.push_back(i);
+        if (!p.alive || !p.image || p.background != background) continue;
+        // under a covering screen picture nothing older shows
+        if (cover >= 0 && static_cast<int>(i) != cover && p.order < scene.pictures[cover].order) continue;
+        order_.push_back(i);
     }
     if (order_.empty()) return;
     std::sort(order_.begin(), order_.end(),

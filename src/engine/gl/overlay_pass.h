@@ -6,7 +6,8 @@
 // (components above 255 count as 255) and the opacity sets its alpha. Mode
 // 255 stretches the picture over the whole view; other modes draw it at its
 // own size. Background pictures are drawn before the 3D scene, the others
-// after it.
+// after it; a picture that covers the view (CoveringPicture) hides the 3D scene
+// and every picture registered before it.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -27,7 +28,9 @@ public:
     OverlayPass(const OverlayPass&) = delete;
     OverlayPass& operator=(const OverlayPass&) = delete;
 
-    void DrawPictures(const Scene& scene, bool background);
+    // `cover`: the covering picture of the frame (CoveringPicture), or -1;
+    // pictures registered before it are left out.
+    void DrawPictures(const Scene& scene, bool background, int cover = -1);
     void DrawText(const Scene& scene);
     void EndFrame() { text_.EndFrame(); }
     const TextCache& Text() const { return text_; }

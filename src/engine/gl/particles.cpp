@@ -103,6 +103,13 @@ void ParticlePass::Update(const Scene& scene, float dt) {
             st.generation = sys.generation;
             st.alive = 0;
             st.debt = 0;
+            st.moves = sys.moves;
+        }
+        if (sys.burst > 0 && st.moves != sys.moves) {
+            // a burst that moves on takes none of its sparks along
+            st.moves = sys.moves;
+            st.alive = 0;
+            st.debt = 0;
         }
         if (sys.enabled) Simulate(sys, st, dt);
     }
@@ -125,25 +132,26 @@ void ParticlePass::Simulate(const ParticleSystem& sys, State& st, float dt) {
     const int capacity = std::max(sys.count, 0);
     if (static_cast<int>(st.particles.size()) < capacity) st.particles.resize(capacity);
     st.alive = std::min(st.alive, capacity);
-    if (!(sys.life > 0) || st.alive >= capacity) {
+    const bool quiet = sys.burst > 0 && !sys.placed;  // a burst where nothing has hit yet
+    if (quiet || !(sys.life > 0) || st.alive >= capacity) {
         st.debt = 0;
         return;
     }
-    const float meanLife = (sys.life + std::max(sys.lifeJitter, 0.0f) * 0.5f) * 0.1f;
+    const float meanLife = (sys.life + std::max(sys.lifeJitter, 0.0f) * 0.5f) * kLifeUnit;
     st.debt += static_cast<float>(capacity) / meanLife * dt;
     const int births = std::min(static_cast<int>(st.debt), capacity - st.alive);
     st.debt -= static_cast<float>(births);
     if (st.alive + births >= capacity) st.debt = 0;
 
     const glm::vec3 origin = ToGlm(sys.emitterPosition) + ToGlm(sys.emitterOffset);
-    const glm::vec3 spread = ToGlm(sys.spread), vlo = ToGlm(sys.velocityMin), vhi = ToGlm(sys.velocityMax);
+    const glm::vec3 spread = ToGlm(sys.spread) * kSpreadUnit, vlo = ToGlm(sys.velocityMin), vhi = ToGlm(sys.velocityMax);
     for (int n = 0; n < births; ++n) {
         Particle& p = st.particles[st.alive++];
         p.position = origin + glm::vec3((Random() * 2 - 1) * spread.x, (Random() * 2 - 1) * spread.y,
                                         (Random() * 2 - 1) * spread.z);
         p.velocity = glm::vec3(vlo.x + (vhi.x - vlo.x) * Random(), vlo.y + (vhi.y - vlo.y) * Random(),
                                vlo.z + (vhi.z - vlo.z) * Random()) * 0.1f;
-        p.life = (sys.life + Random() * std::max(sys.lifeJitter, 0.0f)) * 0.1f;
+        p.life = (sys.life + Random() * std::max(sys.lifeJitter, 0.0f)) * kLifeUnit;
         // Births are spread over the frame, so a plume has no bands.
         const float early = Random() * dt;
         p.age = early;

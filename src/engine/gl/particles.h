@@ -5,16 +5,24 @@
 //  - up to `count` particles live at once; new ones are born at a steady rate
 //    (count per mean life) while `life` is above 0, so a plume builds up and
 //    a stopped system (life 0) runs out as its particles die;
-//  - a particle lives life/10 + random(0..jitter)/10 seconds;
+//  - a particle lives life + random(0..jitter) time units (1/30 s each, the
+//    unit of everything the game times): a geyser's column then reaches about
+//    the 65 units in which it hurts, and the saucer's exhaust stays two short
+//    plumes behind it instead of a trail that fills the lower screen;
 //  - it is born at a random point of the box emitterPosition + emitterOffset
-//    +- spread, with a velocity drawn per axis between velocityMin and
-//    velocityMax, divided by 10 (the game gives tenths of units per second),
-//    and speeds up by acceleration/10 per second;
+//    +- spread/10 (the box, like the motion, comes in tenths of a unit: the
+//    saucer's two nozzles 16 apart keep two plumes, a geyser is a column),
+//    with a velocity drawn per axis between velocityMin and velocityMax,
+//    divided by 10 (the game gives tenths of units per second), and speeds up
+//    by acceleration/10 per second;
 //  - its colour runs through the four colours at 0, 1/3, 2/3 and the end of its
 //    life, its size from sizeStart to sizeEnd, times sizeScale (x across, y up);
 //    sizes count in sprite units of kSpriteUnit world units, so the game's
-//    sizes of 1 to 2 are glows about as wide as the alien's head (in world
-//    units they would be specks of dust nobody sees);
+//    sizes of 1 to 2 are drops a few units wide (in world units they would be
+//    specks of dust nobody sees; twice as big, a geyser next to the camera
+//    fills the view with blurred discs);
+//  - an impact burst (burst above 0) emits only once MoveEmitter has placed it,
+//    and a move empties it: sparks show only at the place of the last impact;
 //  - particles stay where they were born when the emitter moves; a disabled
 //    system neither moves nor shows its particles; a re-created system
 //    (a new generation) starts empty.
@@ -34,7 +42,9 @@ namespace engine {
 
 class GpuCache;
 
-constexpr float kSpriteUnit = 6.0f;  // world units per particle size unit
+constexpr float kSpriteUnit = 3.0f;     // world units per particle size unit
+constexpr float kSpreadUnit = 0.1f;     // world units per unit of the emitting box
+constexpr float kLifeUnit = 1.0f / 30;  // seconds per unit of particle life: a time unit
 
 class ParticlePass {
 public:
@@ -61,6 +71,7 @@ private:
     struct State {
         bool seeded = false;
         uint32_t generation = 0;
+        uint32_t moves = 0;  // the system's MoveEmitter count last seen
         std::vector<Particle> particles;  // the first `alive` are live
         int alive = 0;
         float debt = 0;  // births owed from earlier frames
