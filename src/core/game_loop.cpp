@@ -162,6 +162,12 @@ void SetLastIndices(GameState& g) {
 }
 
 void FrameStep(GameState& g) {
+    if (g.Control.Paused()) {
+        // The frame shows the scene as it stood; nothing of the level runs.
+        g.Control.MarkPlayFrame(g.ExitPrompt);
+        g.Pipeline.ShowFrame();
+        return;
+    }
     if (g.LevelStarted) GameplayUpdate(g);
     EveryFrame(g);
 
@@ -170,6 +176,7 @@ void FrameStep(GameState& g) {
     g.Pipeline.RenderScene();
     DrawHud(g);
     g.Screen = "play";
+    g.Control.MarkPlayFrame(g.ExitPrompt);
     g.Pipeline.ShowFrame();
 }
 

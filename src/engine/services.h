@@ -80,6 +80,14 @@ public:
     using Service::Service;
     bool KeyDown(int scanCode) const;  // DirectInput scan code; true while held
     MouseRecord ReadMouse(bool immediate = true);
+    // What the frame being built is, for the pause and the options screen:
+    // a frame of play (with the leave question up or not), or of the main
+    // menu. Unmarked frames are front-end frames that neither pause nor open
+    // the options.
+    void MarkPlayFrame(bool prompt) { ctx_->MarkFrame(prompt ? InputUse::Prompt : InputUse::Play); }
+    void MarkMenuFrame() { ctx_->MarkFrame(InputUse::Menu); }
+    // The player paused play: the level's steps do not run in this frame.
+    bool Paused() const { return ctx_->overlay().Paused(); }
 };
 
 class HelperService : public Service {
@@ -96,6 +104,8 @@ public:
     // v times the duration of the last frame in time units (1/30 s).
     float TimeScale(float v) const { return v * ctx_->LastFrameDuration(); }
     float GetFramesPerSecond() const;
+    // The player's choice to show the frame counter (on unless turned off).
+    bool FrameCounterShown() const { return ctx_->settings->frameCounter; }
 };
 
 class TextureLibService : public Service {

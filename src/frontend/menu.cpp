@@ -53,6 +53,7 @@ void Render(GameState& g, const char* screen) {
     g.Pipeline.BeginFrame();
     g.Pipeline.RenderScene();
     g.Screen = screen;
+    if (std::string_view(screen) == "menu") g.Control.MarkMenuFrame();  // F1 opens the options here
     g.Pipeline.ShowFrame();
 }
 
@@ -162,7 +163,8 @@ void MenuCodeFrame(GameState& g, MenuState& m) {
     Place(g, "cur", 244, 211);
     // note: after the code test, so a code with a confirm key keeps its level
     // but goes back to the main screen instead of starting
-    if (m.KeyTimer > 10 && ConfirmHeld(g)) {
+    // Esc goes back as well, at once (it starts no level).
+    if ((m.KeyTimer > 10 && ConfirmHeld(g)) || g.Control.KeyDown(engine::key::Escape)) {
         Play(g, "sb");
         Place(g, "cur", 230, 175);
         m.codeScreen = false;
