@@ -124,6 +124,10 @@ void OuterPass(GameState& g) {
     g.InLevel = true;
     if (g.ShowIntro) MenuIntro(g);
     ShowScreen(g, "load");
+    if (g.LevelNo > g.ReachedLevel) {
+        g.ReachedLevel = g.LevelNo;
+        if (g.KeepReached) g.KeepReached(g.LevelNo);
+    }
     TexModMat(g);
     StrelaModels(g);
     INTlevel(g);

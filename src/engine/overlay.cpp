@@ -9,11 +9,19 @@ namespace {
 
 constexpr float kViewW = 800, kViewH = 600;
 constexpr const char* kFont = "Arial";
-constexpr Color kTitle{255, 204, 64, 255};   // the menu's gold
-constexpr Color kText{236, 236, 236, 255};
-constexpr Color kValue{255, 204, 64, 255};
-constexpr Color kDim{150, 160, 176, 255};
-constexpr Color kHint{200, 208, 220, 255};
+// The menu pictures' palette: gold titles, white and dim blue-grey text, the
+// deep blue panel with its green edge.
+constexpr Color kTitle{250, 210, 90, 255};
+constexpr Color kText{236, 240, 250, 255};
+constexpr Color kValue{250, 210, 90, 255};
+constexpr Color kDim{170, 182, 210, 255};
+constexpr Color kHint{170, 182, 210, 255};
+constexpr Color kPanel{16, 24, 49, 240};
+constexpr Color kPanelEdge{90, 190, 110, 255};
+// The code screen's three key caps (where the picture draws them).
+constexpr float kCapX[3] = {426, 458, 490};
+constexpr float kCapY = 213;
+constexpr int kCapSize = 22;
 
 constexpr int kPanelW = 560, kPanelH = 500;
 constexpr float kPanelX = (kViewW - kPanelW) / 2, kPanelY = 52;
@@ -75,6 +83,12 @@ bool Overlay::Step(const InputFrame& in, InputUse shown, InputFrame& masked) {
     for (size_t k = 0; k < pressed.size(); ++k) {
         pressed[k] = in.down[k] && !before_[k];
         before_[k] = in.down[k];
+    }
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        const int code = key::Letter(c);
+        const auto at = std::find(letters_.begin(), letters_.end(), c);
+        if (in.down[static_cast<size_t>(code)] && at == letters_.end()) letters_.push_back(c);
+        if (!in.down[static_cast<size_t>(code)] && at != letters_.end()) letters_.erase(at);
     }
     const bool inPlay = shown == InputUse::Play || shown == InputUse::Prompt;
     const bool pauseKey = Edge(pressed, kPauseKey) || Edge(pressed, kPauseKeyAlt);
@@ -235,11 +249,13 @@ std::vector<std::pair<std::string, std::string>> Overlay::OptionLines() const {
 void Overlay::Decorate(Scene& scene, InputUse shown) {
     addedText_ = addedPictures_ = 0;
     const bool menuHint = !options_ && !paused_ && shown == InputUse::Menu;
-    if (!options_ && !paused_ && !menuHint) return;
+    const bool caps = !options_ && !paused_ && shown == InputUse::Code && !letters_.empty();
+    if (!options_ && !paused_ && !menuHint && !caps) return;
     if (!shade_) {
         shade_ = Solid(1, 1, {0, 0, 0, 255}, {0, 0, 0, 255}, 0);
-        panel_ = Solid(kPanelW, kPanelH, {14, 18, 34, 235}, kTitle, 2);
-        bar_ = Solid(kBarW, kBarH, {255, 204, 64, 70}, {255, 204, 64, 140}, 1);
+        panel_ = Solid(kPanelW, kPanelH, kPanel, kPanelEdge, 2);
+        bar_ = Solid(kBarW, kBarH, {250, 210, 90, 56}, {250, 210, 90, 150}, 1);
+        cap_ = Solid(kCapSize, kCapSize, {240, 242, 248, 255}, {200, 206, 220, 255}, 2);
     }
     const size_t textStart = scene.text.size(), picStart = scene.pictures.size();
     auto picture = [&](const std::shared_ptr<const Image>& img, float x, float y, int opacity, bool stretched) {
@@ -255,14 +271,19 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
     };
     auto text = [&](float x, float y, std::string s, Color c, float points) {
         TextItem t;
-        t.position = {x - scene.offset2D.x, y - scene.offset2D.y};
+        t.position = {x, y};
         t.text = std::move(s);
         t.color = c;
         t.font = kFont;
         t.points = points;
         scene.text.push_back(std::move(t));
     };
-    if (menuHint) {
+    if (caps) {
+        for (size_t i = 0; i < letters_.size() && i < 3; ++i) {
+            picture(cap_, kCapX[i], kCapY, 255, false);
+            text(kCapX[i] + 6, kCapY + 2, std::string(1, letters_[i]), {30, 34, 50, 255}, 11.25f);
+        }
+    } else if (menuHint) {
         text(12, 578, "F1  Options", kHint, 11.25f);
     } else if (!options_) {
         picture(shade_, 0, 0, 120, true);

@@ -61,6 +61,8 @@ public:
     int CursorRow() const { return row_; }
     int CursorColumn() const { return column_; }
     bool Capturing() const { return capturing_; }
+    // The letters held now, first pressed first (the code screen's key caps).
+    const std::vector<char>& HeldLetters() const { return letters_; }
     // The lines the options screen shows: label and value per row.
     std::vector<std::pair<std::string, std::string>> OptionLines() const;
 
@@ -83,7 +85,8 @@ private:
     std::array<bool, key::StateSize> before_{};  // held in the last frame read
     std::array<bool, key::StateSize> hidden_{};  // held when a screen closed, until let go
     size_t addedText_ = 0, addedPictures_ = 0;
-    std::shared_ptr<const Image> shade_, panel_, bar_;
+    std::shared_ptr<const Image> shade_, panel_, bar_, cap_;
+    std::vector<char> letters_;  // letters held, in the order they went down
 };
 
 }  // namespace engine

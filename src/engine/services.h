@@ -86,6 +86,8 @@ public:
     // the options.
     void MarkPlayFrame(bool prompt) { ctx_->MarkFrame(prompt ? InputUse::Prompt : InputUse::Play); }
     void MarkMenuFrame() { ctx_->MarkFrame(InputUse::Menu); }
+    // The code screen: its three key caps show the letters being held.
+    void MarkCodeFrame() { ctx_->MarkFrame(InputUse::Code); }
     // The player paused play: the level's steps do not run in this frame.
     bool Paused() const { return ctx_->overlay().Paused(); }
 };

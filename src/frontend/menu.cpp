@@ -3,6 +3,7 @@
 // through the maker's pictures in the lower left corner.
 #include "frontend/menu.h"
 
+#include <string>
 #include <string_view>
 
 #include "frontend/front.h"
@@ -86,6 +87,30 @@ void Confirm(GameState& g, MenuState& m) {
             m.menuRunning = m.mainScreen = false;
             break;
     }
+}
+
+// Below the code panel: the codes of the levels already reached, so a player
+// who comes back need not write them down (nothing when none is known).
+void ReachedCodes(GameState& g) {
+    if (g.ReachedLevel < 2) return;
+    const bool slovak = g.LanguageName == "czech";
+    g.Interface2D.SetFont("Arial", 12, false, 238);
+    g.Interface2D.SetTextColor(g.Helper.Color(250, 210, 90, 255));
+    g.Interface2D.DrawText(g.Helper.Vector2(241, 262), slovak ? "Dosiahnut\xc3\xa9 levely" : "Levels reached");
+    float y = 282;
+    auto line = [&](int level, const char* code) {
+        if (level > g.ReachedLevel) return;
+        g.Interface2D.SetTextColor(g.Helper.Color(236, 240, 250, 255));
+        const std::string name = level == 9 ? (slovak ? "Let" : "Flight") : "Level " + std::to_string(level);
+        g.Interface2D.DrawText(g.Helper.Vector2(251, y), name);
+        g.Interface2D.DrawText(g.Helper.Vector2(341, y), code);
+        y += 17;
+    };
+    for (const LevelRow& row : kLevelTable)
+        if (HasMenuCode(row)) line(row.level, row.code);
+    line(9, kLevel9Code);
+    g.Interface2D.SetFont("Arial", 14.25f, false, 238);  // as the HUD finds it
+    g.Interface2D.SetTextColor(g.Helper.Color(255, 255, 255, 255));
 }
 
 }  // namespace
@@ -173,7 +198,12 @@ void MenuCodeFrame(GameState& g, MenuState& m) {
         m.cursor = MenuCursor::Code;
         m.KeyTimer = 0;
     }
-    Render(g, "code");
+    g.Pipeline.BeginFrame();
+    g.Pipeline.RenderScene();
+    ReachedCodes(g);
+    g.Screen = "code";
+    g.Control.MarkCodeFrame();
+    g.Pipeline.ShowFrame();
 }
 
 void MenuLeave(GameState& g, const MenuState& m) {
