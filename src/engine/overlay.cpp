@@ -254,7 +254,7 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
     if (!shade_) {
         shade_ = Solid(1, 1, {0, 0, 0, 255}, {0, 0, 0, 255}, 0);
         panel_ = Solid(kPanelW, kPanelH, kPanel, kPanelEdge, 2);
-        bar_ = Solid(kBarW, kBarH, {250, 210, 90, 56}, {250, 210, 90, 150}, 1);
+        bar_ = Solid(kBarW, kBarH, {250, 210, 90, 255}, {250, 210, 90, 255}, 1);
         cap_ = Solid(kCapSize, kCapSize, {240, 242, 248, 255}, {200, 206, 220, 255}, 2);
     }
     const size_t textStart = scene.text.size(), picStart = scene.pictures.size();
@@ -294,7 +294,7 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
         picture(panel_, kPanelX, kPanelY, 255, false);
         text(kPanelX + 24, kPanelY + 14, "Options", kTitle, 24);
         const auto lines = OptionLines();
-        picture(bar_, kPanelX + 12, kRowsTop + row_ * kRowStep - 1, 255, false);
+        picture(bar_, kPanelX + 12, kRowsTop + row_ * kRowStep - 1, 44, false);
         for (size_t i = 0; i < lines.size(); ++i) {
             const float y = kRowsTop + static_cast<float>(i) * kRowStep;
             const bool action = static_cast<int>(i) >= FirstAction && static_cast<int>(i) < FirstAction + kActionCount;
@@ -309,11 +309,11 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
                     const bool here = static_cast<int>(i) == row_ && c == column_;
                     if (here && capturing_) label = "press a key...";
                     else if (here) label = "[ " + label + " ]";
-                    text(kPanelX + 250 + c * 150.0f, yy, label, here ? kTitle : kValue, 12);
+                    text(kPanelX + 230 + c * 150.0f, yy, label, here ? kTitle : kValue, 12);
                 }
             } else if (!lines[i].second.empty()) {
                 const bool here = static_cast<int>(i) == row_;
-                text(kPanelX + 250, yy, here ? "< " + lines[i].second + " >" : lines[i].second, kValue, 12);
+                text(kPanelX + 230, yy, here ? "< " + lines[i].second + " >" : lines[i].second, kValue, 12);
             }
         }
         const char* hint = capturing_ ? "Press the new key or mouse button.   Esc  cancel"
