@@ -168,10 +168,9 @@ void Overlay::OptionsStep(const std::array<bool, key::StateSize>& pressed) {
     const bool confirm = Edge(pressed, key::Return) || Edge(pressed, key::Space) || Edge(pressed, key::NumpadEnter);
     const bool clear = Edge(pressed, 14) || Edge(pressed, 211);  // Backspace, Delete
     if (!step && !confirm && !clear) return;
-    auto adjust = [&](int& v, int lo, int hi) {
+    auto adjust = [&](int& v, int lo, int hi) {  // Left and Right, in steps of 5
         const int before = v;
-        v = std::clamp(v + 5 * (step ? step : 1), lo, hi);
-        if (confirm && !step && before == hi) v = lo;  // confirm steps up and wraps
+        v = std::clamp(v + 5 * step, lo, hi);
         if (v != before) Changed(false);
     };
     switch (row_) {

@@ -184,7 +184,8 @@ PlayerSettings ParseSettings(std::string_view text, std::vector<SettingsWarning>
         auto warn = [&](const std::string& what) { warnings.push_back({lineNo, what}); };
         if (line.front() == '[') {
             if (line.back() != ']') {
-                warn("cannot read " + Quoted(raw) + "; the section stays [" + section + "]");
+                warn("cannot read " + Quoted(raw) + " (no closing ]); the lines up to the next section are ignored");
+                section = "?";
                 continue;
             }
             const std::string name = Upper(Trim(line.substr(1, line.size() - 2)));
