@@ -202,20 +202,21 @@ PlayerSettings ParseSettings(std::string_view text, std::vector<SettingsWarning>
             warn("cannot read " + Quoted(raw) + " (no name = value); ignored");
             continue;
         }
-        const std::string name = Upper(Trim(line.substr(0, eq)));
+        const std::string written(Trim(line.substr(0, eq)));
+        const std::string name = Upper(written);
         const std::string_view value = Trim(line.substr(eq + 1));
         if (section == "?") continue;  // already reported once
         auto number = [&](int& field, int lo, int hi) {
             int v = 0;
             if (!ParseInt(value, v) || v < lo || v > hi)
-                warn("bad value " + Quoted(value) + " for " + Upper(name) + " (a whole number " + std::to_string(lo) +
+                warn("bad value " + Quoted(value) + " for " + written + " (a whole number " + std::to_string(lo) +
                      " to " + std::to_string(hi) + "); kept " + std::to_string(field));
             else field = v;
         };
         auto flag = [&](bool& field) {
             bool v = false;
             if (!ParseBool(value, v))
-                warn("bad value " + Quoted(value) + " for " + name + " (yes or no); kept " + (field ? "yes" : "no"));
+                warn("bad value " + Quoted(value) + " for " + written + " (yes or no); kept " + (field ? "yes" : "no"));
             else field = v;
         };
         if (section == "KEYS") {
@@ -223,7 +224,7 @@ PlayerSettings ParseSettings(std::string_view text, std::vector<SettingsWarning>
             for (const ActionInfo& a : kActions)
                 if (name == Upper(a.name)) info = &a;
             if (!info) {
-                warn("unknown action " + Quoted(name) + "; ignored");
+                warn("unknown action " + Quoted(written) + "; ignored");
                 continue;
             }
             ActionKeys keys{};
@@ -241,7 +242,7 @@ PlayerSettings ParseSettings(std::string_view text, std::vector<SettingsWarning>
                 }
             }
             if (!ok) {
-                warn("bad keys " + Quoted(value) + " for " + name + " (one or two key names); kept " +
+                warn("bad keys " + Quoted(value) + " for " + written + " (one or two key names); kept " +
                      KeysText(s.Keys(info->action)));
                 continue;
             }
@@ -261,9 +262,9 @@ PlayerSettings ParseSettings(std::string_view text, std::vector<SettingsWarning>
         } else if (section == "GAMEPAD" && name == "DEAD_ZONE") {
             number(s.deadZone, 0, 90);
         } else if (section.empty()) {
-            warn(Quoted(name) + " stands before any [section]; ignored");
+            warn(Quoted(written) + " stands before any [section]; ignored");
         } else {
-            warn("unknown setting " + Quoted(name) + " in [" + section + "]; ignored");
+            warn("unknown setting " + Quoted(written) + " in [" + section + "]; ignored");
         }
     }
     return s;
