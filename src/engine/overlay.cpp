@@ -285,7 +285,7 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
     } else if (menuHint) {
         text(12, 578, "F1  Options", kHint, 11.25f);
     } else if (!options_) {
-        picture(shade_, 0, 0, 120, true);
+        picture(shade_, 0, 0, 140, true);
         text(330, 250, "Paused", kTitle, 36);
         text(316, 318, "P  go on          F1  options", kHint, 11.25f);
     } else {

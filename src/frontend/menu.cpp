@@ -90,21 +90,29 @@ void Confirm(GameState& g, MenuState& m) {
 }
 
 // Below the code panel: the codes of the levels already reached, so a player
-// who comes back need not write them down (nothing when none is known).
+// who comes back need not write them down (nothing when none is known). Two
+// columns of four, shadowed as the pictures' words are. Positions are on the
+// screen; the menu's text stands 80 to the left (Move2D in MenuIntro).
 void ReachedCodes(GameState& g) {
     if (g.ReachedLevel < 2) return;
+    constexpr float kShift = 80;
     const bool slovak = g.LanguageName == "czech";
+    auto shadowed = [&](float x, float y, std::string_view text, int r, int gr, int b) {
+        g.Interface2D.SetTextColor(g.Helper.Color(0, 0, 0, 255));
+        g.Interface2D.DrawText(g.Helper.Vector2(x + kShift + 1, y + 1), text);
+        g.Interface2D.SetTextColor(g.Helper.Color(r, gr, b, 255));
+        g.Interface2D.DrawText(g.Helper.Vector2(x + kShift, y), text);
+    };
     g.Interface2D.SetFont("Arial", 12, false, 238);
-    g.Interface2D.SetTextColor(g.Helper.Color(250, 210, 90, 255));
-    g.Interface2D.DrawText(g.Helper.Vector2(241, 262), slovak ? "Dosiahnut\xc3\xa9 levely" : "Levels reached");
-    float y = 282;
+    shadowed(250, 258, slovak ? "Dosiahnut\xc3\xa9 levely:" : "Levels reached:", 250, 210, 90);
+    int n = 0;
     auto line = [&](int level, const char* code) {
         if (level > g.ReachedLevel) return;
-        g.Interface2D.SetTextColor(g.Helper.Color(236, 240, 250, 255));
+        const float x = 250 + (n / 4) * 140.0f, y = 278 + (n % 4) * 17.0f;
         const std::string name = level == 9 ? (slovak ? "Let" : "Flight") : "Level " + std::to_string(level);
-        g.Interface2D.DrawText(g.Helper.Vector2(251, y), name);
-        g.Interface2D.DrawText(g.Helper.Vector2(341, y), code);
-        y += 17;
+        shadowed(x, y, name, 236, 240, 250);
+        shadowed(x + 62, y, code, 250, 210, 90);
+        ++n;
     };
     for (const LevelRow& row : kLevelTable)
         if (HasMenuCode(row)) line(row.level, row.code);
