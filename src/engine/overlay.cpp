@@ -179,7 +179,7 @@ void Overlay::OptionsStep(const std::array<bool, key::StateSize>& pressed) {
         case DeadZone: adjust(s.deadZone, 0, 90); break;
         case Fullscreen:
             if (clear) break;
-            s.fullscreen = !s.fullscreen;
+            s.fullscreen = !(host.fullscreenNow ? host.fullscreenNow() : s.fullscreen);
             Changed(true);
             break;
         case Vsync:
@@ -232,7 +232,7 @@ std::vector<std::pair<std::string, std::string>> Overlay::OptionLines() const {
     std::vector<std::pair<std::string, std::string>> out;
     out.emplace_back("Music volume", std::to_string(s.musicVolume));
     out.emplace_back("Effects volume", std::to_string(s.effectsVolume));
-    out.emplace_back("Full screen", OnOff(s.fullscreen));
+    out.emplace_back("Full screen", OnOff(host.fullscreenNow ? host.fullscreenNow() : s.fullscreen));
     out.emplace_back("Vsync", OnOff(s.vsync));
     out.emplace_back("Frame counter", OnOff(s.frameCounter));
     out.emplace_back("Gamepad dead zone", std::to_string(s.deadZone) + "%");

@@ -22,6 +22,7 @@ namespace engine {
 struct OverlayHost {
     std::function<std::string(int code)> keyLabel;           // the layout's name of a key
     std::function<void(const PlayerSettings&)> applyVideo;    // full screen, vsync
+    std::function<bool()> fullscreenNow;  // the window as it is (Alt+Enter, --windowed)
     std::function<void(const PlayerSettings&)> save;          // the settings file
 };
 

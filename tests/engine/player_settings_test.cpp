@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/context.h"
+#include "engine/headless/null_backends.h"
 #include "engine/overlay.h"
 #include "engine/player_settings.h"
 
@@ -228,4 +230,41 @@ TEST(CodeScreen, TheHeldLettersAreKeptInTheOrderPressed) {
     t.in.down[key::J] = false;
     t.o.Step(t.in, InputUse::Code, t.masked);
     EXPECT_EQ(std::string(t.o.HeldLetters().begin(), t.o.HeldLetters().end()), "CU");
+}
+
+namespace {
+
+struct SpySound : NullSoundDevice {
+    std::vector<bool> pauses;
+    std::vector<std::pair<float, float>> mixes;
+    void PauseAll(bool paused) override { pauses.push_back(paused); }
+    void SetMixVolumes(float music, float effects) override { mixes.emplace_back(music, effects); }
+};
+
+}  // namespace
+
+TEST(Pause, SoundsHoldWhilePausedAndThePlayersVolumesReachTheDevice) {
+    auto spy = std::make_unique<SpySound>();
+    SpySound* sound = spy.get();
+    EngineContext ctx(EngineOptions{}, nullptr, std::move(spy), std::make_unique<HeldInput>(),
+                      std::make_unique<FixedClock>(1.0f));
+    auto frame = [&](bool pauseHeld) {
+        ctx.EditInput().down[kPauseKey] = pauseHeld;
+        ctx.MarkFrame(InputUse::Play);
+        ctx.ShowFrame();
+    };
+    frame(true);
+    EXPECT_EQ(sound->pauses, (std::vector<bool>{true}));
+    frame(false);
+    frame(false);
+    EXPECT_EQ(sound->pauses.size(), 1u) << "held once, not every frame";
+    frame(true);
+    EXPECT_EQ(sound->pauses, (std::vector<bool>{true, false}));
+
+    ctx.settings->musicVolume = 40;
+    ctx.settings->effectsVolume = 0;
+    ctx.overlay().ApplySound();
+    ASSERT_EQ(sound->mixes.size(), 1u);
+    EXPECT_FLOAT_EQ(sound->mixes[0].first, 0.4f);
+    EXPECT_FLOAT_EQ(sound->mixes[0].second, 0.0f);
 }

@@ -44,6 +44,7 @@ std::unique_ptr<EngineContext> MakePlatformContext(EngineOptions options) {
         if (!sc) return {};
         return SDL_GetKeyName(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc)));
     };
+    ctx->overlay().host.fullscreenNow = [glWindow] { return glWindow->Fullscreen(); };
     ctx->overlay().host.applyVideo = [glWindow](const PlayerSettings& s) {
         if (glWindow->Fullscreen() != s.fullscreen) glWindow->ToggleFullscreen();
         if (s.vsync) {
