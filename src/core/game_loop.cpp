@@ -180,6 +180,7 @@ void FrameStep(GameState& g) {
     g.Pipeline.RenderScene();
     DrawHud(g);
     g.Screen = "play";
+    g.Control.SetScreenLanguage(g.LanguageName == "czech");
     g.Control.MarkPlayFrame(g.ExitPrompt);
     g.Pipeline.ShowFrame();
 }

@@ -49,7 +49,11 @@ std::shared_ptr<const Image> Solid(int w, int h, Color fill, Color border, int b
 
 bool Edge(const std::array<bool, key::StateSize>& pressed, int code) { return pressed[static_cast<size_t>(code)]; }
 
-std::string OnOff(bool v) { return v ? "On" : "Off"; }
+// The options screen's words in the game's two languages.
+constexpr const char* kActionSk[kActionCount] = {
+    "Ch\xc3\xb4" "dza dopredu", "Ch\xc3\xb4" "dza dozadu", "Ot\xc3\xa1" "\xc4\x8d" "anie v\xc4\xbe" "avo",
+    "Ot\xc3\xa1" "\xc4\x8d" "anie vpravo", "Skok", "Stre\xc4\xbe" "ba", "Spomalenie", "Pauza",
+    "Opusti\xc5\xa5 level"};
 
 }  // namespace
 
@@ -217,9 +221,9 @@ void Overlay::OptionsStep(const std::array<bool, key::StateSize>& pressed) {
 
 std::string Overlay::Label(int code) const {
     if (code == 0) return "-";
-    if (code == key::Mouse1) return "Left mouse button";
-    if (code == key::Mouse2) return "Right mouse button";
-    if (code == key::Mouse3) return "Middle mouse button";
+    if (code == key::Mouse1) return T("Left mouse button", "\xc4\xbd" "av\xc3\xa9 tla\xc4\x8d" "idlo my\xc5\xa1i");
+    if (code == key::Mouse2) return T("Right mouse button", "Prav\xc3\xa9 tla\xc4\x8d" "idlo my\xc5\xa1i");
+    if (code == key::Mouse3) return T("Middle mouse button", "Stredn\xc3\xa9 tla\xc4\x8d" "idlo my\xc5\xa1i");
     if (host.keyLabel) {
         std::string name = host.keyLabel(code);
         if (!name.empty()) return name;
@@ -230,18 +234,19 @@ std::string Overlay::Label(int code) const {
 std::vector<std::pair<std::string, std::string>> Overlay::OptionLines() const {
     const PlayerSettings& s = *settings_;
     std::vector<std::pair<std::string, std::string>> out;
-    out.emplace_back("Music volume", std::to_string(s.musicVolume));
-    out.emplace_back("Effects volume", std::to_string(s.effectsVolume));
-    out.emplace_back("Full screen", OnOff(host.fullscreenNow ? host.fullscreenNow() : s.fullscreen));
-    out.emplace_back("Vsync", OnOff(s.vsync));
-    out.emplace_back("Frame counter", OnOff(s.frameCounter));
-    out.emplace_back("Gamepad dead zone", std::to_string(s.deadZone) + "%");
+    auto OnOff = [&](bool v) { return std::string(v ? T("On", "\xc3\x81no") : T("Off", "Nie")); };
+    out.emplace_back(T("Music volume", "Hlasitos\xc5\xa5 hudby"), std::to_string(s.musicVolume));
+    out.emplace_back(T("Effects volume", "Hlasitos\xc5\xa5 efektov"), std::to_string(s.effectsVolume));
+    out.emplace_back(T("Full screen", "Cel\xc3\xa1 obrazovka"), OnOff(host.fullscreenNow ? host.fullscreenNow() : s.fullscreen));
+    out.emplace_back(T("Vsync", "Vertik\xc3\xa1lna synchroniz\xc3\xa1" "cia"), OnOff(s.vsync));
+    out.emplace_back(T("Frame counter", "Po\xc4\x8d\xc3\xadtadlo sn\xc3\xadmok"), OnOff(s.frameCounter));
+    out.emplace_back(T("Gamepad dead zone", "M\xc5\x95tva z\xc3\xb3na gamepadu"), std::to_string(s.deadZone) + "%");
     for (int a = 0; a < kActionCount; ++a) {
         const ActionKeys& k = s.keys[static_cast<size_t>(a)];
-        out.emplace_back(Info(static_cast<Action>(a)).label, Label(k[0]) + "|" + Label(k[1]));
+        out.emplace_back(T(Info(static_cast<Action>(a)).label, kActionSk[a]), Label(k[0]) + "|" + Label(k[1]));
     }
-    out.emplace_back("Defaults", "");
-    out.emplace_back("Back", "");
+    out.emplace_back(T("Defaults", "Predvolen\xc3\xa9"), "");
+    out.emplace_back(T("Back", "Sp\xc3\xa4\xc5\xa5"), "");
     return out;
 }
 
@@ -283,15 +288,15 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
             text(kCapX[i] + 6, kCapY + 2, std::string(1, letters_[i]), {30, 34, 50, 255}, 11.25f);
         }
     } else if (menuHint) {
-        text(12, 578, "F1  Options", kHint, 11.25f);
+        text(12, 578, T("F1  Options", "F1  Nastavenia"), kHint, 11.25f);
     } else if (!options_) {
         picture(shade_, 0, 0, 140, true);
-        text(330, 250, "Paused", kTitle, 36);
-        text(316, 318, "P  go on          F1  options", kHint, 11.25f);
+        text(slovak_ ? 340 : 330, 250, T("Paused", "Pauza"), kTitle, 36);
+        text(slovak_ ? 296 : 316, 318, T("P  go on          F1  options", "P  pokra\xc4\x8dova\xc5\xa5          F1  nastavenia"), kHint, 11.25f);
     } else {
         picture(shade_, 0, 0, 150, true);
         picture(panel_, kPanelX, kPanelY, 255, false);
-        text(kPanelX + 24, kPanelY + 14, "Options", kTitle, 24);
+        text(kPanelX + 24, kPanelY + 14, T("Options", "Nastavenia"), kTitle, 24);
         const auto lines = OptionLines();
         picture(bar_, kPanelX + 12, kRowsTop + row_ * kRowStep - 1, 44, false);
         for (size_t i = 0; i < lines.size(); ++i) {
@@ -306,7 +311,7 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
                 for (int c = 0; c < 2; ++c) {
                     std::string label = c == 0 ? v.substr(0, bar) : v.substr(bar + 1);
                     const bool here = static_cast<int>(i) == row_ && c == column_;
-                    if (here && capturing_) label = "press a key...";
+                    if (here && capturing_) label = T("press a key...", "stla\xc4\x8d kl\xc3\xa1ves...");
                     else if (here) label = "[ " + label + " ]";
                     text(kPanelX + 230 + c * 150.0f, yy, label, here ? kTitle : kValue, 12);
                 }
@@ -315,10 +320,14 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
                 text(kPanelX + 230, yy, here ? "< " + lines[i].second + " >" : lines[i].second, kValue, 12);
             }
         }
-        const char* hint = capturing_ ? "Press the new key or mouse button.   Esc  cancel"
-                           : (row_ >= FirstAction && row_ < FirstAction + kActionCount)
-                               ? "Enter  change    Left/Right  first or second key    Backspace  clear    Esc  back"
-                               : "Up/Down  choose    Left/Right or Enter  change    Esc  back";
+        const char* hint =
+            capturing_ ? T("Press the new key or mouse button.   Esc  cancel",
+                           "Stla\xc4\x8d nov\xc3\xbd kl\xc3\xa1ves alebo tla\xc4\x8d" "idlo my\xc5\xa1i.   Esc  zru\xc5\xa1i\xc5\xa5")
+            : (row_ >= FirstAction && row_ < FirstAction + kActionCount)
+                ? T("Enter  change    Left/Right  first or second key    Backspace  clear    Esc  back",
+                    "Enter  zmena    \xe2\x86\x90/\xe2\x86\x92  prv\xc3\xbd alebo druh\xc3\xbd kl\xc3\xa1ves    Backspace  zmaza\xc5\xa5    Esc  sp\xc3\xa4\xc5\xa5")
+                : T("Up/Down  choose    Left/Right or Enter  change    Esc  back",
+                    "\xe2\x86\x91/\xe2\x86\x93  v\xc3\xbd" "ber    \xe2\x86\x90/\xe2\x86\x92 alebo Enter  zmena    Esc  sp\xc3\xa4\xc5\xa5");
         text(kPanelX + 24, kPanelY + kPanelH - 30, hint, kDim, 10.5f);
     }
     addedText_ = scene.text.size() - textStart;

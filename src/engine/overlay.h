@@ -69,18 +69,22 @@ public:
 
     // Applies the volumes to the sound device (at start and on every change).
     void ApplySound();
+    // The game's language for the screens' words (the folder "czech" is Slovak).
+    void SetSlovak(bool slovak) { slovak_ = slovak; }
 
 private:
     void OptionsStep(const std::array<bool, key::StateSize>& pressed);
     void Changed(bool video);
     void Close();
     std::string Label(int code) const;
+    const char* T(const char* english, const char* slovak) const { return slovak_ ? slovak : english; }
 
     std::shared_ptr<PlayerSettings> settings_;
     SoundDevice* sound_;
     bool paused_ = false;
     bool options_ = false;
     bool capturing_ = false;
+    bool slovak_ = false;
     int row_ = 0;
     int column_ = 0;
     std::array<bool, key::StateSize> before_{};  // held in the last frame read

@@ -86,6 +86,8 @@ public:
     // the options.
     void MarkPlayFrame(bool prompt) { ctx_->MarkFrame(prompt ? InputUse::Prompt : InputUse::Play); }
     void MarkMenuFrame() { ctx_->MarkFrame(InputUse::Menu); }
+    // The language the engine's own screens speak: Slovak or English.
+    void SetScreenLanguage(bool slovak) { ctx_->overlay().SetSlovak(slovak); }
     // The code screen: its three key caps show the letters being held.
     void MarkCodeFrame() { ctx_->MarkFrame(InputUse::Code); }
     // The player paused play: the level's steps do not run in this frame.

@@ -54,7 +54,10 @@ void Render(GameState& g, const char* screen) {
     g.Pipeline.BeginFrame();
     g.Pipeline.RenderScene();
     g.Screen = screen;
-    if (std::string_view(screen) == "menu") g.Control.MarkMenuFrame();  // F1 opens the options here
+    if (std::string_view(screen) == "menu") {
+        g.Control.SetScreenLanguage(g.LanguageName == "czech");
+        g.Control.MarkMenuFrame();  // F1 opens the options here
+    }
     g.Pipeline.ShowFrame();
 }
 
