@@ -30,3 +30,4 @@ done
 run spine_quit_to_intro --frames 150
 run spine_code_level3 --frames 80
 run spine_flight_won --level 9 --frames 1300
+run spine_options --frames 112
