@@ -33,7 +33,7 @@ public:
 // What the frame being read is for, as the engine knows it when the input is
 // read (the kind of the frame just shown, or the engine's own screens): the
 // input backend maps keys and a gamepad by it.
-enum class InputUse : uint8_t { Other, Menu, Code, Play, Prompt, Paused, Options };
+enum class InputUse : uint8_t { Other, Menu, Code, Play, Prompt, Flight, Paused, Options };
 
 // One snapshot of keyboard and mouse, read by every input call of a frame.
 struct InputFrame {

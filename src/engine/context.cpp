@@ -52,7 +52,8 @@ void EngineContext::ShowFrame() {
     if (renderer_) {
         overlay_->Decorate(scene, shown_);
         try {
-            renderer_->Present(scene, lastDt_ / 30.0f);
+            // A paused frame holds the particles where they are too.
+            renderer_->Present(scene, overlay_->Paused() ? 0.0f : lastDt_ / 30.0f);
         } catch (...) {
             overlay_->Undecorate(scene);
             throw;

@@ -94,7 +94,7 @@ bool Overlay::Step(const InputFrame& in, InputUse shown, InputFrame& masked) {
         if (in.down[static_cast<size_t>(code)] && at == letters_.end()) letters_.push_back(c);
         if (!in.down[static_cast<size_t>(code)] && at != letters_.end()) letters_.erase(at);
     }
-    const bool inPlay = shown == InputUse::Play || shown == InputUse::Prompt;
+    const bool inPlay = shown == InputUse::Play || shown == InputUse::Prompt || shown == InputUse::Flight;
     const bool pauseKey = Edge(pressed, kPauseKey) || Edge(pressed, kPauseKeyAlt);
     bool screenUp = true;
     if (options_) {

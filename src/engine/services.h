@@ -86,6 +86,8 @@ public:
     // the options.
     void MarkPlayFrame(bool prompt) { ctx_->MarkFrame(prompt ? InputUse::Prompt : InputUse::Play); }
     void MarkMenuFrame() { ctx_->MarkFrame(InputUse::Menu); }
+    // A frame of the closing space flight (played, so it pauses as a level does).
+    void MarkFlightFrame() { ctx_->MarkFrame(InputUse::Flight); }
     // The language the engine's own screens speak: Slovak or English.
     void SetScreenLanguage(bool slovak) { ctx_->overlay().SetSlovak(slovak); }
     // The code screen: its three key caps show the letters being held.

@@ -182,3 +182,16 @@ TEST(SdlInput, BindingsMoveActionsInPlayOnlyAndFocusLossIsReported) {
     input.BeginFrame(3, f);
     EXPECT_FALSE(f.focusLost);
 }
+
+TEST(Gamepad, TheStickSteersTheFlightByTheArrows) {
+    PadState p;
+    p.leftX = -0.8f;
+    std::array<bool, key::StateSize> down{};
+    int32_t dx = 0;
+    float carry = 0;
+    PadToKeys(p, InputUse::Flight, 1, 300, down, dx, carry);
+    EXPECT_TRUE(down[key::Left]);
+    EXPECT_FALSE(down[key::Right]);
+    EXPECT_EQ(dx, 0);
+    EXPECT_TRUE(Keys(With(SDL_CONTROLLER_BUTTON_START), InputUse::Flight)[kPauseKeyAlt]);
+}

@@ -76,6 +76,11 @@ void PadToKeys(const PadState& pad, InputUse use, float dt, float divisor,
             }
             break;
         }
+        case InputUse::Flight:  // the ship drifts by the arrows: the stick leans them
+            set(key::Left, left || pad.leftX < -kStickArrow);
+            set(key::Right, right || pad.leftX > kStickArrow);
+            set(kPauseKeyAlt, start);
+            break;
         case InputUse::Paused:
             set(kPauseKeyAlt, start);
             set(kOptionsKey, y);
@@ -212,7 +217,7 @@ void SdlInput::BeginFrame(int64_t frame, InputFrame& out) {
     if (!keysFrom_) {
         std::array<bool, key::StateSize> physical{};
         for (int k = 0; k < key::StateSize; ++k) physical[k] = (held_[k] || pressed_[k]) && !suppressed_[k];
-        if (out.use == InputUse::Play || out.use == InputUse::Paused) {
+        if (out.use == InputUse::Play || out.use == InputUse::Flight || out.use == InputUse::Paused) {
             out.down = TranslateForPlay(*settings_, physical);
         } else if (out.use == InputUse::Prompt) {
             // the leave question's letters answer it whatever the bindings
