@@ -104,8 +104,7 @@ bool Overlay::Step(const InputFrame& in, InputUse shown, InputFrame& masked) {
             options_ = true;
             row_ = column_ = 0;
         } else if (pauseKey) {
-            Resume();
-            hidden_ = in.down;
+            Resume();  // keys held through the pause act at once
             screenUp = false;
         }
     } else if (inPlay && (pauseKey || in.focusLost || in.padLost)) {
