@@ -19,7 +19,8 @@ bool ReadText(const std::string& path, std::string& text, bool& missing, std::os
     missing = !fs::exists(path, ec);
     if (missing) return false;
     if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) > kLargestFile) {
-        warn << "velmora: warning: " << path << ": not a readable file of at most 1 MiB; the defaults apply\n";
+        warn << "velmora: warning: " << path
+             << ": not a readable file of at most 1 MiB; the defaults apply\n";
         return false;
     }
     std::ifstream in(path, std::ios::binary);
@@ -49,7 +50,8 @@ bool WriteWhole(const std::string& path, const std::string& text, std::ostream& 
     }
     fs::rename(tmp, path, ec);
     if (ec) {
-        warn << "velmora: warning: " << path << ": cannot be written (" << ec.message() << "); kept as it was\n";
+        warn << "velmora: warning: " << path << ": cannot be written (" << ec.message()
+             << "); kept as it was\n";
         fs::remove(tmp, ec);
         return false;
     }
@@ -66,7 +68,8 @@ std::string XdgFolder(const char* variable, const char* underHome) {
     return {};
 }
 
-engine::PlayerSettings ReadSettingsFile(const std::string& path, std::ostream& warn, bool& hadFaults) {
+engine::PlayerSettings ReadSettingsFile(const std::string& path, std::ostream& warn,
+                                        bool& hadFaults) {
     hadFaults = false;
     std::string text;
     bool missing = false;
@@ -95,7 +98,8 @@ int16_t ReadProgressFile(const std::string& path, std::ostream& warn, bool& hadF
     std::string word, rest;
     int level = 0;
     if (!(in >> word >> level) || word != "level" || level < 1 || level > 9 || (in >> rest)) {
-        warn << "velmora: warning: " << path << ":1: not \"level N\" (N from 1 to 9); no level counts as reached, "
+        warn << "velmora: warning: " << path
+             << ":1: not \"level N\" (N from 1 to 9); no level counts as reached, "
              << "and the file is left as it is\n";
         hadFaults = true;
         return 0;
@@ -103,7 +107,8 @@ int16_t ReadProgressFile(const std::string& path, std::ostream& warn, bool& hadF
     return static_cast<int16_t>(level);
 }
 
-bool WriteSettingsFile(const std::string& path, const engine::PlayerSettings& s, std::ostream& warn) {
+bool WriteSettingsFile(const std::string& path, const engine::PlayerSettings& s,
+                       std::ostream& warn) {
     return WriteWhole(path, engine::FormatSettings(s), warn);
 }
 
@@ -140,7 +145,8 @@ void ConnectPlayerFiles(std::shared_ptr<PlayerFiles> files, GameState& g) {
         if (files->settingsHadFaults) {
             // The player's own file, faults and all, stays beside the new one.
             std::error_code ec;
-            fs::copy_file(files->settingsPath, files->settingsPath + ".bak", fs::copy_options::overwrite_existing, ec);
+            fs::copy_file(files->settingsPath, files->settingsPath + ".bak",
+                          fs::copy_options::overwrite_existing, ec);
             files->settingsHadFaults = false;
         }
         WriteSettingsFile(files->settingsPath, s, std::cerr);

@@ -29,11 +29,13 @@ struct PlayerFiles {
 // Reads both files (when `used`), each fault one warning on `warn` naming the
 // file and the line; a missing file is the defaults, silently.
 PlayerFiles LoadPlayerFiles(bool used, std::ostream& warn);
-engine::PlayerSettings ReadSettingsFile(const std::string& path, std::ostream& warn, bool& hadFaults);
+engine::PlayerSettings ReadSettingsFile(const std::string& path, std::ostream& warn,
+                                        bool& hadFaults);
 int16_t ReadProgressFile(const std::string& path, std::ostream& warn, bool& hadFaults);
 // Writes whole or not at all (a new file renamed over the old); false with one
 // warning when that fails.
-bool WriteSettingsFile(const std::string& path, const engine::PlayerSettings& s, std::ostream& warn);
+bool WriteSettingsFile(const std::string& path, const engine::PlayerSettings& s,
+                       std::ostream& warn);
 bool WriteProgressFile(const std::string& path, int16_t level, std::ostream& warn);
 
 // The settings given to the engine, the options screen's saving, and the

@@ -72,7 +72,10 @@ public:
     virtual void PauseAll(bool paused) { (void)paused; }
     // The player's volumes (0..1) over the game's own: music for the looping
     // background tunes ("pozadie", "menu"), effects for every other sound.
-    virtual void SetMixVolumes(float music, float effects) { (void)music; (void)effects; }
+    virtual void SetMixVolumes(float music, float effects) {
+        (void)music;
+        (void)effects;
+    }
 };
 
 class Clock {

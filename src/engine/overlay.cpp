@@ -50,10 +50,9 @@ std::shared_ptr<const Image> Solid(int w, int h, Color fill, Color border, int b
 bool Edge(const std::array<bool, key::StateSize>& pressed, int code) { return pressed[static_cast<size_t>(code)]; }
 
 // The options screen's words in the game's two languages.
-constexpr const char* kActionSk[kActionCount] = {
-    "Ch\xc3\xb4" "dza dopredu", "Ch\xc3\xb4" "dza dozadu", "Ot\xc3\xa1" "\xc4\x8d" "anie v\xc4\xbe" "avo",
-    "Ot\xc3\xa1" "\xc4\x8d" "anie vpravo", "Skok", "Stre\xc4\xbe" "ba", "Spomalenie", "Pauza",
-    "Opusti\xc5\xa5 level"};
+constexpr const char* kActionSk[kActionCount] = {"Chôdza dopredu",  "Chôdza dozadu", "Otáčanie vľavo",
+                                                 "Otáčanie vpravo", "Skok",          "Streľba",
+                                                 "Spomalenie",      "Pauza",         "Opustiť level"};
 
 }  // namespace
 
@@ -220,9 +219,9 @@ void Overlay::OptionsStep(const std::array<bool, key::StateSize>& pressed) {
 
 std::string Overlay::Label(int code) const {
     if (code == 0) return "-";
-    if (code == key::Mouse1) return T("Left mouse button", "\xc4\xbd" "av\xc3\xa9 tla\xc4\x8d" "idlo my\xc5\xa1i");
-    if (code == key::Mouse2) return T("Right mouse button", "Prav\xc3\xa9 tla\xc4\x8d" "idlo my\xc5\xa1i");
-    if (code == key::Mouse3) return T("Middle mouse button", "Stredn\xc3\xa9 tla\xc4\x8d" "idlo my\xc5\xa1i");
+    if (code == key::Mouse1) return T("Left mouse button", "Ľavé tlačidlo myši");
+    if (code == key::Mouse2) return T("Right mouse button", "Pravé tlačidlo myši");
+    if (code == key::Mouse3) return T("Middle mouse button", "Stredné tlačidlo myši");
     if (host.keyLabel) {
         std::string name = host.keyLabel(code);
         if (!name.empty()) return name;
@@ -233,19 +232,20 @@ std::string Overlay::Label(int code) const {
 std::vector<std::pair<std::string, std::string>> Overlay::OptionLines() const {
     const PlayerSettings& s = *settings_;
     std::vector<std::pair<std::string, std::string>> out;
-    auto OnOff = [&](bool v) { return std::string(v ? T("On", "\xc3\x81no") : T("Off", "Nie")); };
-    out.emplace_back(T("Music volume", "Hlasitos\xc5\xa5 hudby"), std::to_string(s.musicVolume));
-    out.emplace_back(T("Effects volume", "Hlasitos\xc5\xa5 efektov"), std::to_string(s.effectsVolume));
-    out.emplace_back(T("Full screen", "Cel\xc3\xa1 obrazovka"), OnOff(host.fullscreenNow ? host.fullscreenNow() : s.fullscreen));
-    out.emplace_back(T("Vsync", "Vertik\xc3\xa1lna synchroniz\xc3\xa1" "cia"), OnOff(s.vsync));
-    out.emplace_back(T("Frame counter", "Po\xc4\x8d\xc3\xadtadlo sn\xc3\xadmok"), OnOff(s.frameCounter));
-    out.emplace_back(T("Gamepad dead zone", "M\xc5\x95tva z\xc3\xb3na gamepadu"), std::to_string(s.deadZone) + "%");
+    auto OnOff = [&](bool v) { return std::string(v ? T("On", "Áno") : T("Off", "Nie")); };
+    out.emplace_back(T("Music volume", "Hlasitosť hudby"), std::to_string(s.musicVolume));
+    out.emplace_back(T("Effects volume", "Hlasitosť efektov"), std::to_string(s.effectsVolume));
+    out.emplace_back(T("Full screen", "Celá obrazovka"),
+                     OnOff(host.fullscreenNow ? host.fullscreenNow() : s.fullscreen));
+    out.emplace_back(T("Vsync", "Vertikálna synchronizácia"), OnOff(s.vsync));
+    out.emplace_back(T("Frame counter", "Počítadlo snímok"), OnOff(s.frameCounter));
+    out.emplace_back(T("Gamepad dead zone", "Mŕtva zóna gamepadu"), std::to_string(s.deadZone) + "%");
     for (int a = 0; a < kActionCount; ++a) {
         const ActionKeys& k = s.keys[static_cast<size_t>(a)];
         out.emplace_back(T(Info(static_cast<Action>(a)).label, kActionSk[a]), Label(k[0]) + "|" + Label(k[1]));
     }
-    out.emplace_back(T("Defaults", "Predvolen\xc3\xa9"), "");
-    out.emplace_back(T("Back", "Sp\xc3\xa4\xc5\xa5"), "");
+    out.emplace_back(T("Defaults", "Predvolené"), "");
+    out.emplace_back(T("Back", "Späť"), "");
     return out;
 }
 
@@ -291,7 +291,8 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
     } else if (!options_) {
         picture(shade_, 0, 0, 140, true);
         text(slovak_ ? 340 : 330, 250, T("Paused", "Pauza"), kTitle, 36);
-        text(slovak_ ? 296 : 316, 318, T("P  go on          F1  options", "P  pokra\xc4\x8dova\xc5\xa5          F1  nastavenia"), kHint, 11.25f);
+        text(slovak_ ? 296 : 316, 318, T("P  go on          F1  options", "P  pokračovať          F1  nastavenia"),
+             kHint, 11.25f);
     } else {
         picture(shade_, 0, 0, 150, true);
         picture(panel_, kPanelX, kPanelY, 255, false);
@@ -310,7 +311,7 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
                 for (int c = 0; c < 2; ++c) {
                     std::string label = c == 0 ? v.substr(0, bar) : v.substr(bar + 1);
                     const bool here = static_cast<int>(i) == row_ && c == column_;
-                    if (here && capturing_) label = T("press a key...", "stla\xc4\x8d kl\xc3\xa1ves...");
+                    if (here && capturing_) label = T("press a key...", "stlač kláves...");
                     else if (here) label = "[ " + label + " ]";
                     text(kPanelX + 230 + c * 150.0f, yy, label, here ? kTitle : kValue, 12);
                 }
@@ -319,14 +320,13 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
                 text(kPanelX + 230, yy, here ? "< " + lines[i].second + " >" : lines[i].second, kValue, 12);
             }
         }
-        const char* hint =
-            capturing_ ? T("Press the new key or mouse button.   Esc  cancel",
-                           "Stla\xc4\x8d nov\xc3\xbd kl\xc3\xa1ves alebo tla\xc4\x8d" "idlo my\xc5\xa1i.   Esc  zru\xc5\xa1i\xc5\xa5")
-            : (row_ >= FirstAction && row_ < FirstAction + kActionCount)
-                ? T("Enter  change    Left/Right  first or second key    Backspace  clear    Esc  back",
-                    "Enter  zmena    \xe2\x86\x90/\xe2\x86\x92  prv\xc3\xbd alebo druh\xc3\xbd kl\xc3\xa1ves    Backspace  zmaza\xc5\xa5    Esc  sp\xc3\xa4\xc5\xa5")
-                : T("Up/Down  choose    Left/Right or Enter  change    Esc  back",
-                    "\xe2\x86\x91/\xe2\x86\x93  v\xc3\xbd" "ber    \xe2\x86\x90/\xe2\x86\x92 alebo Enter  zmena    Esc  sp\xc3\xa4\xc5\xa5");
+        const char* hint = capturing_ ? T("Press the new key or mouse button.   Esc  cancel",
+                                          "Stlač nový kláves alebo tlačidlo myši.   Esc  zrušiť")
+                           : (row_ >= FirstAction && row_ < FirstAction + kActionCount)
+                               ? T("Enter  change    Left/Right  first or second key    Backspace  clear    Esc  back",
+                                   "Enter  zmena    ←/→  prvý alebo druhý kláves    Backspace  zmazať    Esc  späť")
+                               : T("Up/Down  choose    Left/Right or Enter  change    Esc  back",
+                                   "↑/↓  výber    ←/→ alebo Enter  zmena    Esc  späť");
         text(kPanelX + 24, kPanelY + kPanelH - 30, hint, kDim, 10.5f);
     }
     addedText_ = scene.text.size() - textStart;

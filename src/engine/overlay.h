@@ -20,19 +20,26 @@ namespace engine {
 // What the overlay asks of the program around it; every part may be left empty
 // (headless runs and replays keep the defaults and write nothing).
 struct OverlayHost {
-    std::function<std::string(int code)> keyLabel;           // the layout's name of a key
-    std::function<void(const PlayerSettings&)> applyVideo;    // full screen, vsync
+    std::function<std::string(int code)> keyLabel;  // the layout's name of a key
+    std::function<void(const PlayerSettings&)> applyVideo;  // full screen, vsync
     std::function<bool()> fullscreenNow;  // the window as it is (Alt+Enter, --windowed)
-    std::function<void(const PlayerSettings&)> save;          // the settings file
+    std::function<void(const PlayerSettings&)> save;  // the settings file
 };
 
 class Overlay {
 public:
     // The rows of the options screen, top to bottom.
     enum Row {
-        MusicVolume, EffectsVolume, Fullscreen, Vsync, FrameCounter, DeadZone,
+        MusicVolume,
+        EffectsVolume,
+        Fullscreen,
+        Vsync,
+        FrameCounter,
+        DeadZone,
         FirstAction,  // then one row per Action
-        Defaults = FirstAction + kActionCount, Back, RowCount
+        Defaults = FirstAction + kActionCount,
+        Back,
+        RowCount
     };
 
     Overlay(std::shared_ptr<PlayerSettings> settings, SoundDevice* sound);

@@ -27,6 +27,7 @@ struct NamedInput {
 };
 
 // Every key of the scan code table by a name a player can type.
+// clang-format off
 constexpr NamedInput kNames[] = {
     {"ESCAPE", 1}, {"1", 2}, {"2", 3}, {"3", 4}, {"4", 5}, {"5", 6}, {"6", 7}, {"7", 8}, {"8", 9},
     {"9", 10}, {"0", 11}, {"MINUS", 12}, {"EQUALS", 13}, {"BACKSPACE", 14}, {"TAB", 15},
@@ -44,6 +45,7 @@ constexpr NamedInput kNames[] = {
     {"PAGEDOWN", 209}, {"INSERT", 210}, {"DELETE", 211}, {"LGUI", 219}, {"RGUI", 220},
     {"MENU", 221}, {"MOUSE1", key::Mouse1}, {"MOUSE2", key::Mouse2}, {"MOUSE3", key::Mouse3},
 };
+// clang-format on
 
 std::string Upper(std::string_view s) {
     std::string out(s);
@@ -159,8 +161,8 @@ int InputCode(std::string_view name) {
         if (u == n.name) return n.code;
     if (u.size() == 1 && key::Letter(u[0])) return key::Letter(u[0]);
     int code = 0;
-    if (u.size() > 3 && u.compare(0, 3, "KEY") == 0 && ParseInt(std::string_view(u).substr(3), code) &&
-        code >= 1 && code <= 255)
+    if (u.size() > 3 && u.compare(0, 3, "KEY") == 0 && ParseInt(std::string_view(u).substr(3), code) && code >= 1 &&
+        code <= 255)
         return code;
     return 0;
 }

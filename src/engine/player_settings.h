@@ -25,9 +25,9 @@ using ActionKeys = std::array<int, kBindingsPerAction>;
 
 struct ActionInfo {
     Action action;
-    const char* name;   // in the settings file
+    const char* name;  // in the settings file
     const char* label;  // on the options screen
-    int gameCode;       // the code the game reads for the action
+    int gameCode;  // the code the game reads for the action
     ActionKeys defaults;
 };
 const ActionInfo& Info(Action a);
@@ -39,7 +39,7 @@ constexpr int kOptionsKey = 59;  // F1: opens the options screen, cannot be boun
 
 struct PlayerSettings {
     std::array<ActionKeys, kActionCount> keys{};
-    int musicVolume = 100;    // 0..100, on top of the game's own volumes
+    int musicVolume = 100;  // 0..100, on top of the game's own volumes
     int effectsVolume = 100;  // 0..100
     bool fullscreen = true;
     bool vsync = true;

@@ -107,12 +107,13 @@ void ReachedCodes(GameState& g) {
         g.Interface2D.DrawText(g.Helper.Vector2(x + kShift, y), text);
     };
     g.Interface2D.SetFont("Arial", 12, false, 238);
-    shadowed(250, 258, slovak ? "Dosiahnut\xc3\xa9 levely:" : "Levels reached:", 250, 210, 90);
+    shadowed(250, 258, slovak ? "Dosiahnuté levely:" : "Levels reached:", 250, 210, 90);
     int n = 0;
     auto line = [&](int level, const char* code) {
         if (level > g.ReachedLevel) return;
         const float x = 250 + (n / 4) * 140.0f, y = 278 + (n % 4) * 17.0f;
-        const std::string name = level == 9 ? (slovak ? "Let" : "Flight") : "Level " + std::to_string(level);
+        const std::string name =
+            level == 9 ? (slovak ? "Let" : "Flight") : "Level " + std::to_string(level);
         shadowed(x, y, name, 236, 240, 250);
         shadowed(x + 62, y, code, 250, 210, 90);
         ++n;

@@ -17,8 +17,8 @@ namespace {
 
 struct ParseCase {
     const char* text;
-    int warningLine;          // 0: no warning
-    const char* warningHas;   // part of the one warning's message
+    int warningLine;  // 0: no warning
+    const char* warningHas;  // part of the one warning's message
     bool (*holds)(const PlayerSettings&);
 };
 
@@ -35,7 +35,9 @@ const ParseCase kParse[] = {
                 s.Keys(Action::Fire) == ActionKeys{key::M, 0};
      }},
     {"[keys]\nleave = none\n[gamepad]\ndead_zone = 90\n", 0, "",
-     [](const PlayerSettings& s) { return s.Keys(Action::Leave) == ActionKeys{0, 0} && s.deadZone == 90; }},
+     [](const PlayerSettings& s) {
+         return s.Keys(Action::Leave) == ActionKeys{0, 0} && s.deadZone == 90;
+     }},
     {"[sound]\nmusic_volume = 101\neffects_volume = 30\n", 2, "kept 100",
      [](const PlayerSettings& s) { return s.musicVolume == 100 && s.effectsVolume == 30; }},
     {"[sound]\n\nmusic_volume = loud\n", 3, "\"loud\"", [](const PlayerSettings& s) { return s.musicVolume == 100; }},
@@ -43,8 +45,11 @@ const ParseCase kParse[] = {
     {"[video]\nvsync = maybe\nfullscreen = no\n", 2, "kept yes",
      [](const PlayerSettings& s) { return s.vsync && !s.fullscreen; }},
     {"[keys]\nfire = F1\n", 2, "kept M, MOUSE1",
-     [](const PlayerSettings& s) { return s.Keys(Action::Fire) == ActionKeys{key::M, key::Mouse1}; }},
-    {"[keys]\nfire = A, B, C\n", 2, "one or two", [](const PlayerSettings& s) { return s.Keys(Action::Fire)[0] == key::M; }},
+     [](const PlayerSettings& s) {
+         return s.Keys(Action::Fire) == ActionKeys{key::M, key::Mouse1};
+     }},
+    {"[keys]\nfire = A, B, C\n", 2, "one or two",
+     [](const PlayerSettings& s) { return s.Keys(Action::Fire)[0] == key::M; }},
     {"[keys]\ndance = X\nback = S\n", 2, "unknown action",
      [](const PlayerSettings& s) { return s.Keys(Action::Back)[0] == key::S; }},
     {"[sound]\nbass = 3\n", 2, "unknown setting", [](const PlayerSettings& s) { return s == PlayerSettings(); }},
@@ -82,7 +87,7 @@ TEST(SettingsFile, WhatIsWrittenReadsBackTheSame) {
     s.deadZone = 40;
     ASSERT_TRUE(Bind(s, Action::Forward, 0, key::W));
     ASSERT_TRUE(Bind(s, Action::Forward, 1, 200));  // the Up arrow as the second key
-    ASSERT_TRUE(Bind(s, Action::Pause, 1, 63));     // F5
+    ASSERT_TRUE(Bind(s, Action::Pause, 1, 63));  // F5
     s.Keys(Action::Leave) = {0, 0};
     std::vector<SettingsWarning> w;
     EXPECT_EQ(ParseSettings(FormatSettings(s), w), s);

@@ -79,7 +79,8 @@ TEST_F(PlayerFiles, ABadLineIsOneWarningAndTheFileStaysAsItWas) {
 
 TEST_F(PlayerFiles, AReplaysRunNeitherReadsNorWrites) {
     Write(settings(), "[sound]\nmusic_volume = many\n");
-    const ProgramRun run = Play("--input \"" + std::string(VELMORA_REPLAYS) + "/spine_code_level3.replay\" --frames 80");
+    const ProgramRun run =
+        Play("--input \"" + std::string(VELMORA_REPLAYS) + "/spine_code_level3.replay\" --frames 80");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("settings.ini"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(progress())) << "the replay reached level 3 but keeps no progress";

@@ -107,8 +107,8 @@ private:
     struct Voice {
         ALuint source = 0;
         std::weak_ptr<const WavData> wav;
-        float gain = 1;           // the game's own volume
-        bool music = false;       // a background tune: the music volume applies
+        float gain = 1;  // the game's own volume
+        bool music = false;  // a background tune: the music volume applies
         bool heldByPause = false;
     };
     struct Buf {

@@ -6,8 +6,8 @@
 #include <SDL.h>
 
 #include "engine/audio/openal_device.h"
-#include "engine/gl/keymap.h"
 #include "engine/gl/gl_renderer.h"
+#include "engine/gl/keymap.h"
 #include "engine/gl/sdl_input.h"
 #include "engine/gl/wall_clock.h"
 #include "engine/headless/headless.h"

@@ -32,8 +32,8 @@ float StickValue(int raw, int deadZonePercent) {
     return std::copysign((a - dz) / (1 - dz), v);
 }
 
-void PadToKeys(const PadState& pad, InputUse use, float dt, float divisor,
-               std::array<bool, key::StateSize>& down, int32_t& mouseDx, float& turnCarry) {
+void PadToKeys(const PadState& pad, InputUse use, float dt, float divisor, std::array<bool, key::StateSize>& down,
+               int32_t& mouseDx, float& turnCarry) {
     auto set = [&](int code, bool on) {
         if (on) down[static_cast<size_t>(code)] = true;
     };
@@ -54,8 +54,8 @@ void PadToKeys(const PadState& pad, InputUse use, float dt, float divisor,
             set(kPauseKeyAlt, start);
             set(key::Escape, back);
             set(key::M, Button(pad, SDL_CONTROLLER_BUTTON_X) || pad.triggerRight > 0.5f);
-            set(key::RShift, Button(pad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER) ||
-                                 Button(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER));
+            set(key::RShift,
+                Button(pad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER) || Button(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER));
             if (use == InputUse::Prompt) {
                 set(key::Y, a);  // the leave question: A leaves, B goes on, Y restarts
                 set(key::N, b);

@@ -26,8 +26,8 @@ struct PadState {
 
 // The keys a gamepad gives the frame (by its use) and the mouse movement of its
 // stick's turning (play only). `turnCarry` keeps the fraction of a mouse step.
-void PadToKeys(const PadState& pad, InputUse use, float dt, float divisor,
-               std::array<bool, key::StateSize>& down, int32_t& mouseDx, float& turnCarry);
+void PadToKeys(const PadState& pad, InputUse use, float dt, float divisor, std::array<bool, key::StateSize>& down,
+               int32_t& mouseDx, float& turnCarry);
 // A stick's raw value (-32768..32767) with the dead zone cut out, -1..1.
 float StickValue(int raw, int deadZonePercent);
 
