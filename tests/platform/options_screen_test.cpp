@@ -37,6 +37,7 @@ constexpr Rgb kEdge{90, 190, 110}, kPanel{16, 24, 49}, kLitRow{56, 56, 56};
 
 TEST(OptionsScreen, TheReplayOpensItLightsTheRowAndClosesIt) {
     SKIP_WITHOUT_DISPLAY(HaveDisplay());
+    NoLeakCheckForWindowedChild();
     const fixture::TempFolder out;
     auto shot = [&](int frame) { return out.Path() + "/f" + std::to_string(frame) + ".png"; };
     std::string args = "--windowed --no-vsync --data \"" + std::string(VELMORA_DATA_DIR) + "\" " +

@@ -39,6 +39,7 @@ class PlayerFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         SKIP_WITHOUT_DISPLAY(HaveDisplay());
+        NoLeakCheckForWindowedChild();
         setenv("XDG_CONFIG_HOME", (home.Path() + "/config").c_str(), 1);
         setenv("XDG_STATE_HOME", (home.Path() + "/state").c_str(), 1);
     }
