@@ -54,6 +54,13 @@ std::string Upper(std::string_view s) {
     return out;
 }
 
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -266,7 +273,7 @@ PlayerSettings ParseSettings(std::string_view text, std::vector<SettingsWarning>
         } else if (section.empty()) {
             warn(Quoted(written) + " stands before any [section]; ignored");
         } else {
-            warn("unknown setting " + Quoted(written) + " in [" + section + "]; ignored");
+            warn("unknown setting " + Quoted(written) + " in [" + Lower(section) + "]; ignored");
         }
     }
     return s;
