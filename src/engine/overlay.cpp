@@ -258,6 +258,7 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
         shade_ = Solid(1, 1, {0, 0, 0, 255}, {0, 0, 0, 255}, 0);
         panel_ = Solid(kPanelW, kPanelH, kPanel, kPanelEdge, 2);
         bar_ = Solid(kBarW, kBarH, {250, 210, 90, 255}, {250, 210, 90, 255}, 1);
+        pausePanel_ = Solid(300, 108, kPanel, kPanelEdge, 2);
         cap_ = Solid(kCapSize, kCapSize, {240, 242, 248, 255}, {200, 206, 220, 255}, 2);
     }
     const size_t textStart = scene.text.size(), picStart = scene.pictures.size();
@@ -290,8 +291,9 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
         text(12, 578, T("F1  Options", "F1  Nastavenia"), kHint, 11.25f);
     } else if (!options_) {
         picture(shade_, 0, 0, 140, true);
-        text(slovak_ ? 340 : 330, 250, T("Paused", "Pauza"), kTitle, 36);
-        text(slovak_ ? 296 : 316, 318, T("P  go on          F1  options", "P  pokračovať          F1  nastavenia"),
+        picture(pausePanel_, 250, 238, 255, false);
+        text(slovak_ ? 336 : 320, 250, T("Paused", "Pauza"), kTitle, 36);
+        text(slovak_ ? 286 : 316, 318, T("P  go on          F1  options", "P  pokračovať          F1  nastavenia"),
              kHint, 11.25f);
     } else {
         picture(shade_, 0, 0, 150, true);

@@ -97,7 +97,7 @@ private:
     std::array<bool, key::StateSize> before_{};  // held in the last frame read
     std::array<bool, key::StateSize> hidden_{};  // held when a screen closed, until let go
     size_t addedText_ = 0, addedPictures_ = 0;
-    std::shared_ptr<const Image> shade_, panel_, bar_, cap_;
+    std::shared_ptr<const Image> shade_, panel_, pausePanel_, bar_, cap_;
     std::vector<char> letters_;  // letters held, in the order they went down
 };
 
