@@ -11,6 +11,7 @@
 
 #include "app/data_search.h"
 #include "app/options.h"
+#include "app/player_files.h"
 #include "app/trace_writer.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
@@ -48,6 +49,10 @@ int Run(CommandLine cl) {
         std::signal(SIGTERM, [](int) { engine::RequestStop(); });
     }
     std::unique_ptr<engine::EngineContext> ctx;
+    // The player's settings and progress: only a played run, never a headless one or a replay.
+    auto files = std::make_shared<PlayerFiles>(
+        LoadPlayerFiles(!cl.engine.headless && cl.engine.inputFile.empty(), std::cerr));
+    ApplyToOptions(*files, cl.engine);
     try {
         CheckScreenshotFiles(cl);
         // setup.txt is read before the display opens, so a missing one is
@@ -55,6 +60,7 @@ int Run(CommandLine cl) {
         if (cl.engine.dataFolder.empty())
             cl.engine.dataFolder = FindDataFolder(DataSearchFolders());
         cl.start.mouseDivisor = ReadSetup(engine::DataFolder(cl.engine.dataFolder), std::cerr);
+        cl.engine.padTurnDivisor = cl.start.mouseDivisor;
         ctx = cl.engine.headless ? engine::MakeHeadlessContext(cl.engine)
                                  : engine::MakePlatformContext(cl.engine);
     } catch (const engine::UsageError& e) {
@@ -65,6 +71,7 @@ int Run(CommandLine cl) {
     }
 
     GameState g(std::move(ctx));
+    ConnectPlayerFiles(files, g);
     std::unique_ptr<TraceWriter> trace;
     // What the run wrote must reach its files whole, or the run failed.
     auto finish = [&](int status) {

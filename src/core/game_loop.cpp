@@ -124,6 +124,10 @@ void OuterPass(GameState& g) {
     g.InLevel = true;
     if (g.ShowIntro) MenuIntro(g);
     ShowScreen(g, "load");
+    if (g.LevelNo > g.ReachedLevel) {
+        g.ReachedLevel = g.LevelNo;
+        if (g.KeepReached) g.KeepReached(g.LevelNo);
+    }
     TexModMat(g);
     StrelaModels(g);
     INTlevel(g);
@@ -162,6 +166,12 @@ void SetLastIndices(GameState& g) {
 }
 
 void FrameStep(GameState& g) {
+    if (g.Control.Paused()) {
+        // The frame shows the scene as it stood; nothing of the level runs.
+        g.Control.MarkPlayFrame(g.ExitPrompt);
+        g.Pipeline.ShowFrame();
+        return;
+    }
     if (g.LevelStarted) GameplayUpdate(g);
     EveryFrame(g);
 
@@ -170,6 +180,8 @@ void FrameStep(GameState& g) {
     g.Pipeline.RenderScene();
     DrawHud(g);
     g.Screen = "play";
+    g.Control.SetScreenLanguage(g.LanguageName == "czech");
+    g.Control.MarkPlayFrame(g.ExitPrompt);
     g.Pipeline.ShowFrame();
 }
 

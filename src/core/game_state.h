@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -239,6 +240,10 @@ struct GameState {
     // Which loop showed the frame: language, picture, ufo, menu, code, loading,
     // levelinfo, play or space. Each blocking loop sets it before ShowFrame.
     const char* Screen = "loading";
+    // The highest level reached, in earlier runs and this one (0: none known;
+    // headless runs and replays know none), and where the program keeps it.
+    int16_t ReachedLevel = 0;
+    std::function<void(int16_t level)> KeepReached;
     LevelHandles Handles;
     // Grids over the tiles, small tiles and boxes, built once per level
     // (BuildStaticIndex), so point tests look at a neighbourhood only.

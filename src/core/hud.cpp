@@ -69,7 +69,8 @@ void DrawHud(GameState& g) {
     text[n++] = ' ';
     text[n++] = ' ';
     g.Interface2D.SetTextColor(g.Helper.Color(255, 255, 255, 255));
-    g.Interface2D.DrawText(g.Helper.Vector2(300, 0), std::string_view(text, n));
+    if (g.Tools.FrameCounterShown())
+        g.Interface2D.DrawText(g.Helper.Vector2(300, 0), std::string_view(text, n));
 
     g.Interface2D.SetTextColor(g.Helper.Color(0, 0, 0, 255));
     g.Interface2D.SetFont("Arial", 14.25f, false, 238);

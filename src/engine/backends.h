@@ -30,11 +30,23 @@ public:
     virtual void ShowMessage(const std::string& title, const std::string& text) { (void)title; (void)text; }
 };
 
+// What the frame being read is for, as the engine knows it when the input is
+// read (the kind of the frame just shown, or the engine's own screens): the
+// input backend maps keys and a gamepad by it.
+enum class InputUse : uint8_t { Other, Menu, Code, Play, Prompt, Flight, Paused, Options };
+
 // One snapshot of keyboard and mouse, read by every input call of a frame.
 struct InputFrame {
     std::array<bool, key::StateSize> down{};  // scan codes, plus key::Mouse1..3
     int32_t mouseDx = 0;                      // what every ReadMouse of the frame reports
     bool quit = false;                        // the window was closed
+    // Set by the engine before the backend fills the frame; not part of a replay.
+    InputUse use = InputUse::Other;
+    float dt = 1;  // the time units the frame is expected to last (for a stick's turning)
+    // Since the last frame: the window lost the focus or was minimised, the
+    // gamepad in use was unplugged (both pause play; neither is in a replay).
+    bool focusLost = false;
+    bool padLost = false;
 };
 
 class InputSource {
@@ -56,6 +68,14 @@ public:
     virtual void Release(int slot) = 0;
     // True once a sound started without looping has played to its end.
     virtual bool Finished(int slot) const { (void)slot; return false; }
+    // Holds every playing voice where it is, or lets the held ones go on.
+    virtual void PauseAll(bool paused) { (void)paused; }
+    // The player's volumes (0..1) over the game's own: music for the looping
+    // background tunes ("pozadie", "menu"), effects for every other sound.
+    virtual void SetMixVolumes(float music, float effects) {
+        (void)music;
+        (void)effects;
+    }
 };
 
 class Clock {

@@ -24,6 +24,7 @@ EngineContext::EngineContext(EngineOptions options, std::unique_ptr<Renderer> re
       input_(std::move(input)),
       clock_(std::move(clock)) {
     if (!options_.recordFile.empty()) recorder_ = std::make_unique<ReplayRecorder>(options_.recordFile);
+    overlay_ = std::make_unique<Overlay>(settings, sound_.get());
     StartFrame();
 }
 
@@ -35,12 +36,17 @@ void EngineContext::SetFrameDuration(float dt) {
 }
 
 void EngineContext::StartFrame() {
+    inputFrame_.use = overlay_->Use(shown_);
+    inputFrame_.dt = options_.fixedDt > 0 ? options_.fixedDt : manualDt_ > 0 ? manualDt_ : lastDt_;
     input_->BeginFrame(frame_, inputFrame_);
     // Precedence: --dt, then a duration fixed by hand, then the replay's, then the clock's.
     if (options_.fixedDt > 0) lastDt_ = options_.fixedDt;
     else if (manualDt_ > 0) lastDt_ = manualDt_;
     else if (float prescribed = input_->PrescribedDt(frame_); prescribed > 0) lastDt_ = prescribed;
     if (recorder_) recorder_->Record(frame_, inputFrame_, lastDt_);
+    // After the recording: a replay of this run meets the same keys here.
+    masked_ = overlay_->Step(inputFrame_, shown_, maskedFrame_);
+    shown_ = InputUse::Other;
 }
 
 void EngineContext::CountFrame() {
@@ -58,13 +64,21 @@ void EngineContext::CountFrame() {
 void EngineContext::ShowFrame() {
     CountFrame();
     if (renderer_) {
-        renderer_->Present(scene, lastDt_ / 30.0f);
+        overlay_->Decorate(scene, shown_);
+        try {
+            // A paused frame holds the particles where they are too.
+            renderer_->Present(scene, overlay_->Paused() ? 0.0f : lastDt_ / 30.0f);
+        } catch (...) {
+            overlay_->Undecorate(scene);
+            throw;
+        }
         while (nextScreenshot_ < options_.screenshots.size() &&
                options_.screenshots[nextScreenshot_].first <= frame_) {
             if (options_.screenshots[nextScreenshot_].first == frame_)
                 renderer_->SaveScreenshot(options_.screenshots[nextScreenshot_].second);
             ++nextScreenshot_;
         }
+        overlay_->Undecorate(scene);
     }
     if (listener_) listener_(frame_);
     ++frame_;

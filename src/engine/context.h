@@ -10,6 +10,8 @@
 #include "engine/backends.h"
 #include "engine/data_folder.h"
 #include "engine/file_cache.h"
+#include "engine/overlay.h"
+#include "engine/player_settings.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -27,6 +29,9 @@ struct EngineOptions {
     std::string inputFile;    // replay to read input from
     std::string recordFile;   // replay to write
     std::string windowTitle = "Velmora";
+    // setup.txt's mouse divisor: a gamepad's stick turns through the mouse path
+    // at the rate of the turning keys.
+    float padTurnDivisor = 300;
 };
 
 // Called at every ShowFrame with the number of the frame just shown.
@@ -62,10 +67,11 @@ public:
     std::shared_ptr<const MeshData> open3dsData;
 
     // Input of the running frame.
-    const InputFrame& input() const { return inputFrame_; }
+    // (What the game sees: nothing while the pause or the options screen is up.)
+    const InputFrame& input() const { return masked_ ? maskedFrame_ : inputFrame_; }
     // The mouse's horizontal movement during the previous frame; every read
     // within a frame sees the same value.
-    int32_t FrameMouseDx() const { return inputFrame_.mouseDx; }
+    int32_t FrameMouseDx() const { return input().mouseDx; }
     // For tests and tools driving a headless context by hand.
     InputFrame& EditInput() { return inputFrame_; }
     // Fixes the duration of the running frame and, on a fixed clock, of every
@@ -87,6 +93,14 @@ public:
 
     bool shutDown = false;  // Engine.Shutdown was called
 
+    // The player's settings (defaults unless the program loaded the file) and
+    // the pause and options screens over the game.
+    std::shared_ptr<PlayerSettings> settings = std::make_shared<PlayerSettings>();
+    Overlay& overlay() { return *overlay_; }
+    // What the frame being built is, as the game says (Control.MarkPlayFrame,
+    // MarkMenuFrame); anything else is InputUse::Other.
+    void MarkFrame(InputUse use) { shown_ = use; }
+
 private:
     void StartFrame();
     void CountFrame();
@@ -97,6 +111,8 @@ private:
     std::unique_ptr<InputSource> input_;
     std::unique_ptr<Clock> clock_;
     InputFrame inputFrame_;
+    InputFrame maskedFrame_;
+    bool masked_ = false;
     bool mouseRead_ = false;
     int64_t frame_ = 0;
     float lastDt_ = 1;
@@ -107,6 +123,8 @@ private:
     std::unique_ptr<ReplayRecorder> recorder_;
     FrameListener listener_;
     size_t nextScreenshot_ = 0;
+    std::unique_ptr<Overlay> overlay_;
+    InputUse shown_ = InputUse::Other;
 };
 
 }  // namespace engine

@@ -80,6 +80,20 @@ public:
     using Service::Service;
     bool KeyDown(int scanCode) const;  // DirectInput scan code; true while held
     MouseRecord ReadMouse(bool immediate = true);
+    // What the frame being built is, for the pause and the options screen:
+    // a frame of play (with the leave question up or not), or of the main
+    // menu. Unmarked frames are front-end frames that neither pause nor open
+    // the options.
+    void MarkPlayFrame(bool prompt) { ctx_->MarkFrame(prompt ? InputUse::Prompt : InputUse::Play); }
+    void MarkMenuFrame() { ctx_->MarkFrame(InputUse::Menu); }
+    // A frame of the closing space flight (played, so it pauses as a level does).
+    void MarkFlightFrame() { ctx_->MarkFrame(InputUse::Flight); }
+    // The language the engine's own screens speak: Slovak or English.
+    void SetScreenLanguage(bool slovak) { ctx_->overlay().SetSlovak(slovak); }
+    // The code screen: its three key caps show the letters being held.
+    void MarkCodeFrame() { ctx_->MarkFrame(InputUse::Code); }
+    // The player paused play: the level's steps do not run in this frame.
+    bool Paused() const { return ctx_->overlay().Paused(); }
 };
 
 class HelperService : public Service {
@@ -98,6 +112,8 @@ public:
     // What a frame counter shows: the frames of the last second, a whole
     // number, new about once a second (the first frame's rate before that).
     float GetFramesPerSecond() const;
+    // The player's choice to show the frame counter (on unless turned off).
+    bool FrameCounterShown() const { return ctx_->settings->frameCounter; }
 };
 
 class TextureLibService : public Service {

@@ -3,6 +3,7 @@
 // through the maker's pictures in the lower left corner.
 #include "frontend/menu.h"
 
+#include <string>
 #include <string_view>
 
 #include "frontend/front.h"
@@ -53,6 +54,10 @@ void Render(GameState& g, const char* screen) {
     g.Pipeline.BeginFrame();
     g.Pipeline.RenderScene();
     g.Screen = screen;
+    if (std::string_view(screen) == "menu") {
+        g.Control.SetScreenLanguage(g.LanguageName == "czech");
+        g.Control.MarkMenuFrame();  // F1 opens the options here
+    }
     g.Pipeline.ShowFrame();
 }
 
@@ -85,6 +90,39 @@ void Confirm(GameState& g, MenuState& m) {
             m.menuRunning = m.mainScreen = false;
             break;
     }
+}
+
+// Below the code panel: the codes of the levels already reached, so a player
+// who comes back need not write them down (nothing when none is known). Two
+// columns of four, shadowed as the pictures' words are. Positions are on the
+// screen; the menu's text stands 80 to the left (Move2D in MenuIntro).
+void ReachedCodes(GameState& g) {
+    if (g.ReachedLevel < 2) return;
+    constexpr float kShift = 80;
+    const bool slovak = g.LanguageName == "czech";
+    auto shadowed = [&](float x, float y, std::string_view text, int r, int gr, int b) {
+        g.Interface2D.SetTextColor(g.Helper.Color(0, 0, 0, 255));
+        g.Interface2D.DrawText(g.Helper.Vector2(x + kShift + 1, y + 1), text);
+        g.Interface2D.SetTextColor(g.Helper.Color(r, gr, b, 255));
+        g.Interface2D.DrawText(g.Helper.Vector2(x + kShift, y), text);
+    };
+    g.Interface2D.SetFont("Arial", 12, false, 238);
+    shadowed(250, 258, slovak ? "Dosiahnuté levely:" : "Levels reached:", 250, 210, 90);
+    int n = 0;
+    auto line = [&](int level, const char* code) {
+        if (level > g.ReachedLevel) return;
+        const float x = 250 + (n / 4) * 140.0f, y = 278 + (n % 4) * 17.0f;
+        const std::string name =
+            level == 9 ? (slovak ? "Let" : "Flight") : "Level " + std::to_string(level);
+        shadowed(x, y, name, 236, 240, 250);
+        shadowed(x + 62, y, code, 250, 210, 90);
+        ++n;
+    };
+    for (const LevelRow& row : kLevelTable)
+        if (HasMenuCode(row)) line(row.level, row.code);
+    line(9, kLevel9Code);
+    g.Interface2D.SetFont("Arial", 14.25f, false, 238);  // as the HUD finds it
+    g.Interface2D.SetTextColor(g.Helper.Color(255, 255, 255, 255));
 }
 
 }  // namespace
@@ -162,7 +200,8 @@ void MenuCodeFrame(GameState& g, MenuState& m) {
     Place(g, "cur", 244, 211);
     // note: after the code test, so a code with a confirm key keeps its level
     // but goes back to the main screen instead of starting
-    if (m.KeyTimer > 10 && ConfirmHeld(g)) {
+    // Esc goes back as well, at once (it starts no level).
+    if ((m.KeyTimer > 10 && ConfirmHeld(g)) || g.Control.KeyDown(engine::key::Escape)) {
         Play(g, "sb");
         Place(g, "cur", 230, 175);
         m.codeScreen = false;
@@ -171,7 +210,12 @@ void MenuCodeFrame(GameState& g, MenuState& m) {
         m.cursor = MenuCursor::Code;
         m.KeyTimer = 0;
     }
-    Render(g, "code");
+    g.Pipeline.BeginFrame();
+    g.Pipeline.RenderScene();
+    ReachedCodes(g);
+    g.Screen = "code";
+    g.Control.MarkCodeFrame();
+    g.Pipeline.ShowFrame();
 }
 
 void MenuLeave(GameState& g, const MenuState& m) {

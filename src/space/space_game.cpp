@@ -94,6 +94,11 @@ void SpaceSetUp(GameState& g, SpaceState& s) {
 }
 
 void SpaceFrame(GameState& g, SpaceState& s) {
+    if (g.Control.Paused()) {  // the flight stands still; the frame only ends
+        g.Control.MarkFlightFrame();
+        g.Pipeline.ShowFrame();
+        return;
+    }
     s.FlightTime += g.Tools.TimeScale(1);
     // the level's impact sparks stay out of sight
     if (s.parch >= 0) g.Particle.SelectSystem(s.parch);
@@ -158,6 +163,7 @@ void SpaceFrame(GameState& g, SpaceState& s) {
     g.Pipeline.BeginFrame();
     g.Pipeline.RenderScene();
     g.Screen = "space";
+    g.Control.MarkFlightFrame();
     g.Pipeline.ShowFrame();
 }
 

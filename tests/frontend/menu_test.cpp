@@ -225,3 +225,24 @@ TEST_F(Menu, StartLeavesEveryMenuPictureOffScreen) {
     }
     EXPECT_FALSE(g.ctx->shutDown);
 }
+
+TEST_F(Menu, EscLeavesTheCodeScreenAtOnceAndStartsNoLevel) {
+    m.mainScreen = false;
+    m.codeScreen = true;
+    g.LevelNo = 1;
+    Hold({});
+    MenuCodeFrame(g, m);
+    ASSERT_TRUE(m.codeScreen);
+    Hold({Escape});
+    MenuCodeFrame(g, m);  // the timer is still below the confirm keys' 10
+    EXPECT_FALSE(m.codeScreen);
+    EXPECT_TRUE(m.mainScreen && m.menuRunning);
+    EXPECT_EQ(m.cursor, MenuCursor::Code);
+    EXPECT_EQ(g.LevelNo, 1);
+    EXPECT_EQ(Where("cur").y, 175);
+    // Esc on the main screen does nothing
+    Hold({Escape});
+    MenuMainFrame(g, m);
+    EXPECT_TRUE(m.mainScreen && m.menuRunning);
+    EXPECT_FALSE(m.quitRequested);
+}

@@ -25,3 +25,12 @@ inline bool OnCiMachine() {
             GTEST_SKIP() << "no display; ctest runs this binary under xvfb-run";             \
         }                                                                                    \
     } while (0)
+
+// A windowed velmora run as a child keeps the GL driver's one-time allocations
+// until it exits, where the sanitizer build's leak check would count them; the
+// headless runs check our own code for leaks. Called before such a run.
+inline void NoLeakCheckForWindowedChild() {
+    const char* now = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(now ? now : "") + (now && *now ? ":" : "") + "detect_leaks=0";
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
+}

@@ -158,3 +158,16 @@ TEST(SpineScenario, FlightWovenThroughAGapIsWonWithEnd2) {
     EXPECT_EQ(screens[1], "loading");
     EXPECT_EQ(screens[2], "picture:..\\2");
 }
+
+TEST(SpineScenario, TheOptionsScreenKeepsItsKeysFromTheMenuUnder) {
+    // With the options open the Enter at frame 76 would start the game, were the
+    // menu to see it; after Esc the menu's Down moves the cursor to Code.
+    const ProgramRun run = RunTraced(ReplayOption("spine_options.replay") + " --frames 112");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto& t = run.trace;
+    ASSERT_EQ(t.size(), 112u);
+    const size_t menu = First(t, "menu");
+    ASSERT_LT(menu, 30u);
+    for (size_t i = menu; i < t.size(); ++i) ASSERT_EQ(t[i].String("screen"), "menu") << "frame " << i;
+    EXPECT_EQ(t.back().Number("LevelNo"), t[menu].Number("LevelNo"));
+}

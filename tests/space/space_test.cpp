@@ -157,3 +157,24 @@ TEST_F(Space, TearDownRemovesTheSceneAndShowsTheClosingPicture) {
         SpaceSetUp(g, s);
     }
 }
+
+TEST_F(Space, ThePauseHoldsTheFlight) {
+    SpaceFrame(g, s);
+    HoldKey(g, P);
+    SpaceFrame(g, s);  // still flies; the pause starts with the next frame
+    HoldKey(g, P, false);
+    ASSERT_TRUE(g.Control.Paused());
+    const float time = s.FlightTime, speed = s.AsteroidSpeed;
+    HoldKey(g, Left);
+    for (int i = 0; i < 10; ++i) SpaceFrame(g, s);
+    EXPECT_EQ(s.FlightTime, time);
+    EXPECT_EQ(s.AsteroidSpeed, speed);
+    EXPECT_EQ(s.ShipDrift, 0.0f) << "no steering while paused";
+    HoldKey(g, Left, false);
+    HoldKey(g, P);
+    SpaceFrame(g, s);
+    HoldKey(g, P, false);
+    EXPECT_FALSE(g.Control.Paused());
+    SpaceFrame(g, s);
+    EXPECT_EQ(s.FlightTime, time + 1);
+}

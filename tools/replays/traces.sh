@@ -32,3 +32,4 @@ run spine_code_level3 --frames 80
 run spine_flight_won --level 9 --frames 1300
 run whole_game_english --frames 16300
 run whole_game_slovak_code5 --frames 10500
+run spine_options --frames 112

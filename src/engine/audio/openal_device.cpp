@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -49,7 +50,7 @@ public:
             v->wav = sound.wav;
             fromStart = true;
         }
-        Apply(v->source, sound);
+        Apply(*v, sound);
         ALint state = AL_STOPPED;
         alGetSourcei(v->source, AL_SOURCE_STATE, &state);
         // Playing a source that plays starts it again from the beginning.
@@ -68,7 +69,29 @@ public:
     }
 
     void Update(int slot, const SoundSlot& sound) override {
-        if (Voice* v = Existing(slot)) Apply(v->source, sound);
+        if (Voice* v = Existing(slot)) Apply(*v, sound);
+    }
+
+    void PauseAll(bool paused) override {
+        for (Voice& v : voices_) {
+            if (!v.source) continue;
+            ALint state = 0;
+            alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+            if (paused && state == AL_PLAYING) {
+                alSourcePause(v.source);
+                v.heldByPause = true;
+            } else if (!paused && v.heldByPause) {
+                if (state == AL_PAUSED) alSourcePlay(v.source);
+                v.heldByPause = false;
+            }
+        }
+    }
+
+    void SetMixVolumes(float music, float effects) override {
+        music_ = std::clamp(music, 0.0f, 1.0f);
+        effects_ = std::clamp(effects, 0.0f, 1.0f);
+        for (Voice& v : voices_)
+            if (v.source) alSourcef(v.source, AL_GAIN, v.gain * (v.music ? music_ : effects_));
     }
 
     void Release(int slot) override {
@@ -84,6 +107,9 @@ private:
     struct Voice {
         ALuint source = 0;
         std::weak_ptr<const WavData> wav;
+        float gain = 1;  // the game's own volume
+        bool music = false;  // a background tune: the music volume applies
+        bool heldByPause = false;
     };
     struct Buf {
         std::weak_ptr<const WavData> source;
@@ -157,8 +183,11 @@ private:
         }
     }
 
-    static void Apply(ALuint source, const SoundSlot& sound) {
-        const float gain = std::clamp(static_cast<float>(sound.volume) / 255.0f, 0.0f, 1.0f);
+    void Apply(Voice& v, const SoundSlot& sound) {
+        const ALuint source = v.source;
+        v.gain = std::clamp(static_cast<float>(sound.volume) / 255.0f, 0.0f, 1.0f);
+        v.music = EqualsNoCase(sound.name, "pozadie") || EqualsNoCase(sound.name, "menu");
+        const float gain = v.gain * (v.music ? music_ : effects_);
         float pitch = 1.0f;
         if (sound.wav && sound.wav->sampleRate > 0 && sound.frequency > 0)
             pitch = std::clamp(sound.frequency / static_cast<float>(sound.wav->sampleRate), kMinPitch, kMaxPitch);
@@ -167,6 +196,14 @@ private:
         alSourcei(source, AL_LOOPING, sound.looping ? AL_TRUE : AL_FALSE);
     }
 
+    static bool EqualsNoCase(const std::string& a, const char* b) {
+        size_t i = 0;
+        for (; i < a.size() && b[i]; ++i)
+            if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
+        return i == a.size() && !b[i];
+    }
+
+    float music_ = 1, effects_ = 1;
     ALCdevice* device_;
     ALCcontext* context_;
     std::vector<Voice> voices_;

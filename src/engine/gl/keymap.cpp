@@ -61,6 +61,12 @@ struct Lookup {
 
 }  // namespace
 
+int SdlScancodeOf(int directInputCode) {
+    for (const Pair& p : kTable)
+        if (p.dik == directInputCode) return p.sdl;
+    return 0;
+}
+
 int DirectInputCode(int sdlScancode) {
     static const Lookup lookup;
     if (sdlScancode < 0 || sdlScancode >= SDL_NUM_SCANCODES) return 0;

@@ -8,4 +8,7 @@ namespace engine {
 // whatever layout the player has, as DirectInput's did.
 int DirectInputCode(int sdlScancode);
 
+// The SDL_Scancode at the position of a DirectInput code (0 when none).
+int SdlScancodeOf(int directInputCode);
+
 }  // namespace engine

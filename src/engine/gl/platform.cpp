@@ -3,8 +3,11 @@
 // wall clock (or a fixed one with --dt). --headless gets the null backends.
 #include "engine/platform.h"
 
+#include <SDL.h>
+
 #include "engine/audio/openal_device.h"
 #include "engine/gl/gl_renderer.h"
+#include "engine/gl/keymap.h"
 #include "engine/gl/sdl_input.h"
 #include "engine/gl/wall_clock.h"
 #include "engine/headless/headless.h"
@@ -24,13 +27,33 @@ std::unique_ptr<EngineContext> MakePlatformContext(EngineOptions options) {
     window.windowed = options.windowed;
     window.vsync = options.vsync;
     auto renderer = std::make_unique<GlRenderer>(window);
-    auto input = std::make_unique<SdlInput>(renderer->Window(), std::move(replay));
+    auto input = std::make_unique<SdlInput>(renderer->Window(), std::move(replay), options.padTurnDivisor);
+    SdlInput* sdlInput = input.get();
+    std::shared_ptr<GlWindow> glWindow = renderer->Window();
     std::unique_ptr<Clock> clock;
     if (options.fixedDt > 0) clock = std::make_unique<FixedClock>(options.fixedDt);
     else clock = std::make_unique<WallClock>();
     auto sound = MakeOpenAlDevice();
-    return std::make_unique<EngineContext>(std::move(options), std::move(renderer), std::move(sound),
-                                           std::move(input), std::move(clock));
+    auto ctx = std::make_unique<EngineContext>(std::move(options), std::move(renderer), std::move(sound),
+                                               std::move(input), std::move(clock));
+    sdlInput->UseSettings(ctx->settings);
+    // The options screen names keys as the player's layout does, and applies
+    // full screen and vsync at once.
+    ctx->overlay().host.keyLabel = [](int code) -> std::string {
+        const int sc = SdlScancodeOf(code);
+        if (!sc) return {};
+        return SDL_GetKeyName(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc)));
+    };
+    ctx->overlay().host.fullscreenNow = [glWindow] { return glWindow->Fullscreen(); };
+    ctx->overlay().host.applyVideo = [glWindow](const PlayerSettings& s) {
+        if (glWindow->Fullscreen() != s.fullscreen) glWindow->ToggleFullscreen();
+        if (s.vsync) {
+            if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+        } else {
+            SDL_GL_SetSwapInterval(0);
+        }
+    };
+    return ctx;
 }
 
 }  // namespace engine

@@ -1,0 +1,44 @@
+// The player's own files, beside the game and never in the data folder:
+//   $XDG_CONFIG_HOME/velmora/settings.ini  (~/.config/velmora/ when unset)
+//   $XDG_STATE_HOME/velmora/progress       (~/.local/state/velmora/ when unset)
+// A run with a window and without a replay reads them; headless runs and
+// replays keep the defaults and write nothing, so they stay exact.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "core/game_state.h"
+#include "engine/context.h"
+#include "engine/player_settings.h"
+
+// The folder under an XDG variable, or under HOME when it is unset or not an
+// absolute path (empty when neither is usable).
+std::string XdgFolder(const char* variable, const char* underHome);
+
+struct PlayerFiles {
+    bool used = false;
+    std::string settingsPath, progressPath;
+    engine::PlayerSettings settings;
+    bool settingsHadFaults = false;  // saved over only after a copy (settings.ini.bak)
+    int16_t reached = 0;
+    bool progressHadFaults = false;  // then left as it is for this run
+};
+
+// Reads both files (when `used`), each fault one warning on `warn` naming the
+// file and the line; a missing file is the defaults, silently.
+PlayerFiles LoadPlayerFiles(bool used, std::ostream& warn);
+engine::PlayerSettings ReadSettingsFile(const std::string& path, std::ostream& warn,
+                                        bool& hadFaults);
+int16_t ReadProgressFile(const std::string& path, std::ostream& warn, bool& hadFaults);
+// Writes whole or not at all (a new file renamed over the old); false with one
+// warning when that fails.
+bool WriteSettingsFile(const std::string& path, const engine::PlayerSettings& s,
+                       std::ostream& warn);
+bool WriteProgressFile(const std::string& path, int16_t level, std::ostream& warn);
+
+// The settings given to the engine, the options screen's saving, and the
+// progress the game keeps (the command line's --windowed and --no-vsync win).
+void ApplyToOptions(const PlayerFiles& files, engine::EngineOptions& options);
+void ConnectPlayerFiles(std::shared_ptr<PlayerFiles> files, GameState& g);

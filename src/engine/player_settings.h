@@ -1,0 +1,87 @@
+// What a player may set on top of the game as it was: the keys of every action
+// of play, the music and effects volumes, full screen, vsync, the frame counter
+// and the gamepad's dead zone. Defaults are the game's own; the text form is
+// the settings file (an ini file, [section] and name = value lines).
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scancodes.h"
+
+namespace engine {
+
+// The actions of play a player can move to other keys, in the order the
+// options screen lists them.
+enum class Action { Forward, Back, TurnLeft, TurnRight, Jump, Fire, SlowMotion, Pause, Leave };
+constexpr int kActionCount = 9;
+
+// Each action holds up to two inputs: scan codes in the game's numbering (a
+// key's physical position) or key::Mouse1..3. 0 is an empty place.
+constexpr int kBindingsPerAction = 2;
+using ActionKeys = std::array<int, kBindingsPerAction>;
+
+struct ActionInfo {
+    Action action;
+    const char* name;  // in the settings file
+    const char* label;  // on the options screen
+    int gameCode;  // the code the game reads for the action
+    ActionKeys defaults;
+};
+const ActionInfo& Info(Action a);
+
+// The key that pauses as the game reads it (besides the Pause key, 197).
+constexpr int kPauseKey = key::P;
+constexpr int kPauseKeyAlt = 197;
+constexpr int kOptionsKey = 59;  // F1: opens the options screen, cannot be bound
+
+struct PlayerSettings {
+    std::array<ActionKeys, kActionCount> keys{};
+    int musicVolume = 100;  // 0..100, on top of the game's own volumes
+    int effectsVolume = 100;  // 0..100
+    bool fullscreen = true;
+    bool vsync = true;
+    bool frameCounter = true;
+    int deadZone = 25;  // percent of the stick's travel, 0..90
+
+    PlayerSettings();
+    ActionKeys& Keys(Action a) { return keys[static_cast<size_t>(a)]; }
+    const ActionKeys& Keys(Action a) const { return keys[static_cast<size_t>(a)]; }
+    bool operator==(const PlayerSettings&) const = default;
+};
+
+// Binds `code` to the action's place `slot`, taking it off any other action,
+// so one key never does two things. Codes that cannot be bound (0, F1, out of
+// range) are refused with false.
+bool Bind(PlayerSettings& s, Action a, int slot, int code);
+bool Bindable(int code);
+
+// The game's view of the keys held during play: every bound input gives its
+// action's code; a key bound to nothing keeps its own code, unless that code
+// is an action's and the action now lives elsewhere. With the defaults the
+// result is the input itself. Inputs bound to an action that is also one of its
+// defaults keep their own code (so the right mouse button stays a mouse button).
+std::array<bool, key::StateSize> TranslateForPlay(const PlayerSettings& s,
+                                                  const std::array<bool, key::StateSize>& physical);
+
+// Names of inputs in the settings file ("UP", "SPACE", "MOUSE1", "F5"), or
+// the scan code in decimal; and back (0 when not a name of a bindable input).
+std::string InputName(int code);
+int InputCode(std::string_view name);
+
+// One fault of a settings file: its line number and the message.
+struct SettingsWarning {
+    int line = 0;
+    std::string message;
+};
+
+// Reads a settings file's text over the defaults. A line that cannot be used
+// leaves the value as it was and adds one warning saying what was kept;
+// every other line still applies.
+PlayerSettings ParseSettings(std::string_view text, std::vector<SettingsWarning>& warnings);
+// The text of a settings file that ParseSettings reads back as `s`.
+std::string FormatSettings(const PlayerSettings& s);
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// The player's settings and progress files as the program meets them: a run
+// with a window and without a replay reads them and keeps the progress; a bad
+// line is one warning naming the file and the line, and the file is never
+// rewritten; a replay's run reads and writes neither.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/display.h"
+#include "support/fixture_files.h"
+#include "support/run_velmora.h"
+
+namespace {
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Write(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// Points XDG_CONFIG_HOME and XDG_STATE_HOME into a folder of the test's own.
+class PlayerFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_DISPLAY(HaveDisplay());
+        NoLeakCheckForWindowedChild();
+        setenv("XDG_CONFIG_HOME", (home.Path() + "/config").c_str(), 1);
+        setenv("XDG_STATE_HOME", (home.Path() + "/state").c_str(), 1);
+    }
+    ProgramRun Play(const std::string& args) {
+        return RunVelmora("--windowed --no-vsync --dt 1 --data \"" + std::string(VELMORA_DATA_DIR) + "\" " + args);
+    }
+    std::string settings() const { return home.Path() + "/config/velmora/settings.ini"; }
+    std::string progress() const { return home.Path() + "/state/velmora/progress"; }
+    fixture::TempFolder home;
+};
+
+}  // namespace
+
+TEST_F(PlayerFiles, APlayedRunKeepsTheLevelReachedAndWritesNoSettingsUnasked) {
+    const ProgramRun run = Play("--level 3 --frames 30");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Read(progress()), "level 3\n");
+    EXPECT_FALSE(std::filesystem::exists(settings())) << "no file until the player changes something";
+    EXPECT_EQ(Count(run.output, "warning"), Count(run.output, "no audio device")) << run.output;
+
+    // A lower level later does not lower it.
+    ASSERT_EQ(Play("--level 2 --frames 30").status, 0);
+    EXPECT_EQ(Read(progress()), "level 3\n");
+}
+
+TEST_F(PlayerFiles, ABadLineIsOneWarningAndTheFileStaysAsItWas) {
+    const std::string text = "[sound]\nmusic_volume = 40\neffects_volume = loud\n[video]\nframe_counter = no\n";
+    Write(settings(), text);
+    Write(progress(), "level nine\n");
+    const ProgramRun run = Play("--level 2 --frames 30");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Count(run.output, settings() + ":3: bad value \"loud\" for effects_volume"), 1u) << run.output;
+    EXPECT_NE(run.output.find("kept 100"), std::string::npos) << run.output;
+    EXPECT_EQ(Count(run.output, progress() + ":1:"), 1u) << run.output;
+    EXPECT_EQ(Read(settings()), text);
+    EXPECT_EQ(Read(progress()), "level nine\n") << "a file the game cannot read is left to the player";
+}
+
+TEST_F(PlayerFiles, AReplaysRunNeitherReadsNorWrites) {
+    Write(settings(), "[sound]\nmusic_volume = many\n");
+    const ProgramRun run =
+        Play("--input \"" + std::string(VELMORA_REPLAYS) + "/spine_code_level3.replay\" --frames 80");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("settings.ini"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(progress())) << "the replay reached level 3 but keeps no progress";
+}
