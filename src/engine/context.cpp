@@ -23,6 +23,8 @@ EngineContext::EngineContext(EngineOptions options, std::unique_ptr<Renderer> re
       input_(std::move(input)),
       clock_(std::move(clock)) {
     if (!options_.recordFile.empty()) recorder_ = std::make_unique<ReplayRecorder>(options_.recordFile);
+    if (options_.timedemo)
+        times_ = std::make_unique<FrameTimes>(options_.maxFrames > 0 ? static_cast<size_t>(options_.maxFrames) : 0);
     StartFrame();
 }
 
@@ -52,6 +54,7 @@ void EngineContext::ShowFrame() {
             ++nextScreenshot_;
         }
     }
+    if (times_) times_->Mark();
     if (listener_) listener_(frame_);
     ++frame_;
     lastDt_ = clock_->FrameEnded();

@@ -10,6 +10,7 @@
 #include "engine/backends.h"
 #include "engine/data_folder.h"
 #include "engine/file_cache.h"
+#include "engine/frame_times.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ struct EngineOptions {
     std::string inputFile;    // replay to read input from
     std::string recordFile;   // replay to write
     std::string windowTitle = "Velmora";
+    bool timedemo = false;    // measure every frame's wall-clock duration (--timedemo)
 };
 
 // Called at every ShowFrame with the number of the frame just shown.
@@ -80,6 +82,8 @@ public:
     // Writes out what the run recorded (--record); throws engine::Error naming
     // the file when it cannot be written whole.
     void FinishOutputs();
+    // The frames measured with EngineOptions::timedemo, else null.
+    const FrameTimes* Times() const { return times_.get(); }
 
     bool shutDown = false;  // Engine.Shutdown was called
 
@@ -98,6 +102,7 @@ private:
     float manualDt_ = 0;
     std::unique_ptr<ReplayRecorder> recorder_;
     FrameListener listener_;
+    std::unique_ptr<FrameTimes> times_;
     size_t nextScreenshot_ = 0;
 };
 
