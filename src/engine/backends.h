@@ -25,6 +25,8 @@ public:
     virtual void Present(const Scene& scene, float dtSeconds) = 0;
     // Writes the frame last presented as a PNG; throws engine::Error on failure.
     virtual void SaveScreenshot(const std::string& path) = 0;
+    // The next Present's frame will be read back (a screenshot follows it).
+    virtual void KeepNextFrame() {}
     virtual bool HasWindow() const = 0;
     // Shows a modal message (the fatal error box); a no-op without a window.
     virtual void ShowMessage(const std::string& title, const std::string& text) { (void)title; (void)text; }

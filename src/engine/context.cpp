@@ -46,6 +46,8 @@ void EngineContext::StartFrame() {
 
 void EngineContext::ShowFrame() {
     if (renderer_) {
+        if (nextScreenshot_ < options_.screenshots.size() && options_.screenshots[nextScreenshot_].first <= frame_)
+            renderer_->KeepNextFrame();
         renderer_->Present(scene, lastDt_ / 30.0f);
         while (nextScreenshot_ < options_.screenshots.size() &&
                options_.screenshots[nextScreenshot_].first <= frame_) {

@@ -121,10 +121,10 @@ void GpuModel::BindFrames(int a, int b) const {
     SetBlendAttributes(bytes * b);
 }
 
-GpuCache::GpuCache() {
+GpuCache::GpuCache() : software_(SoftwareRasterizer()) {
     // Sharp floors at a grazing view; a software rasteriser takes five times
     // as long per frame with it, so it goes without.
-    if (!SoftwareRasterizer() && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+    if (!software_ && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
                                   epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))) {
         GLfloat maxAniso = 1;
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAniso);
@@ -297,7 +297,11 @@ GLuint GpuCache::Upload(const Image& image, bool seeThrough, bool mipmapped) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
     if (mipmapped) {
         glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        // Between two mipmap levels on graphics hardware; from the nearest
+        // one on a software rasteriser, where the second lookup is most of
+        // the texturing's cost.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        software_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
         if (anisotropy_ > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);

@@ -84,6 +84,7 @@ private:
     std::unordered_map<ImageKey, Entry<Image, GLuint>, ImageKeyHash> textures_;
     std::unordered_map<ImageKey, Entry<Image, GpuPicture>, ImageKeyHash> pictures_;
     GLuint white_ = 0;
+    bool software_ = false;  // a software rasteriser draws the frames
     float anisotropy_ = 0;
     std::vector<uint8_t> pixels_;  // scratch for the see-through rule
 };
