@@ -196,8 +196,15 @@ void ScenePass::Use(const Program& p) {
     current_ = &p;
 }
 
-void ScenePass::SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale) {
-    const glm::mat4 model = ModelMatrix(position, orientation, scale);
+void ScenePass::SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale,
+                             const GpuModel* packed) {
+    glm::mat4 model = ModelMatrix(position, orientation, scale);
+    if (packed) {
+        // The model's positions are whole steps across its box.
+        const glm::mat4 unpack(glm::vec4(packed->unpackScale.x, 0, 0, 0), glm::vec4(0, packed->unpackScale.y, 0, 0),
+                               glm::vec4(0, 0, packed->unpackScale.z, 0), glm::vec4(ToGlm(packed->unpackOffset), 1));
+        model = model * unpack;
+    }
     const glm::mat3 normal = NormalMatrix(orientation, scale);
     glUniformMatrix4fv(current_->uModel, 1, GL_FALSE, &model[0][0]);
     glUniformMatrix3fv(current_->uNormalMatrix, 1, GL_FALSE, &normal[0][0]);
@@ -255,12 +262,12 @@ void ScenePass::DrawModel(const Scene& scene, const ModelInstance& m, float cloc
     bool seeThrough = false;
     const GLuint texture = TextureOf(scene, m.texture, seeThrough);
     Use(seeThrough ? cutout_ : solid_);
-    SetTransform(m.position, m.orientation, m.scale);
+    SetTransform(m.position, m.orientation, m.scale, &g);
     SetMaterial(scene, -1, texture, false);
     glUniform1f(current_->uBlend, pose.t);
     glBindVertexArray(g.vao);
     g.BindFrames(pose.a, pose.b);
-    glDrawArrays(GL_TRIANGLES, 0, g.vertexCount);
+    glDrawElements(GL_TRIANGLES, g.indexCount, g.indexType, nullptr);
 }
 
 void ScenePass::Draw(const Scene& scene, const FrameView& view, ParticlePass& particles, float clock) {
@@ -296,7 +303,7 @@ void ScenePass::Draw(const Scene& scene, const FrameView& view, ParticlePass& pa
         const ModelInstance& m = scene.models[i];
         if (!m.alive || !m.data) continue;
         const GpuModel& g = cache_.Model(m.data);
-        if (g.vertexCount == 0 ||
+        if (g.indexCount == 0 ||
             !Visible(ToGlm(g.center), g.radius, m.position, m.orientation, m.scale, view, center))
             continue;
         const glm::vec3 d = center - view.eye;

@@ -62,7 +62,9 @@ private:
                  const Vec3& scale, const FrameView& view, glm::vec3& center) const;
     void DrawMesh(const Scene& scene, const MeshInstance& m, bool blended);
     void DrawModel(const Scene& scene, const ModelInstance& m, float clock);
-    void SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale);
+    // `packed`: a model whose positions are stored in steps of its box.
+    void SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale,
+                      const GpuModel* packed = nullptr);
 
     GpuCache& cache_;
     Program solid_, cutout_, blendedProgram_;
