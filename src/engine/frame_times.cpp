@@ -35,6 +35,7 @@ FrameTimeSummary FrameTimes::Summary() const {
     FrameTimeSummary s;
     s.firstMs = firstMs_;
     s.frames = static_cast<int64_t>(ms_.size());
+    for (size_t i = 0; i < 2 && i < ms_.size(); ++i) s.startMs[i] = ms_[i];
     if (ms_.empty()) return s;
     std::vector<double> sorted = ms_;
     std::sort(sorted.begin(), sorted.end());
@@ -53,9 +54,9 @@ std::string FormatSummary(const FrameTimeSummary& s) {
     char buf[256];
     std::snprintf(buf, sizeof buf,
                   "timedemo: frames %lld  mean %.3f ms  p50 %.3f ms  p95 %.3f ms  p99 %.3f ms  worst %.3f ms  "
-                  "fps %.1f\ntimedemo: first frame %.1f ms, worst at frame %lld\n",
+                  "fps %.1f\ntimedemo: first frame %.1f ms, then %.1f ms and %.1f ms; worst at frame %lld\n",
                   static_cast<long long>(s.frames), s.meanMs, s.p50Ms, s.p95Ms, s.p99Ms, s.worstMs, s.fps,
-                  s.firstMs, static_cast<long long>(s.worstFrame));
+                  s.firstMs, s.startMs[0], s.startMs[1], static_cast<long long>(s.worstFrame));
     return buf;
 }
 

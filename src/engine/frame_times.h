@@ -13,6 +13,7 @@ namespace engine {
 struct FrameTimeSummary {
     int64_t frames = 0;      // measured frames (the first one, the loading one, apart)
     double firstMs = 0;      // from the start of the run to the end of frame 0
+    double startMs[2] = {0, 0};  // frames 1 and 2 (loading screens and the first uploads)
     double totalMs = 0;      // the measured frames together
     double meanMs = 0, p50Ms = 0, p95Ms = 0, p99Ms = 0, worstMs = 0;
     double fps = 0;          // measured frames / their total time
@@ -39,7 +40,7 @@ private:
 // Percentile of sorted durations by the nearest-rank rule (p in 0..100).
 double NearestRank(const std::vector<double>& sorted, double p);
 
-// "frames 1168  mean 4.21 ms  p50 ... fps 237.5" and the first frame, on two lines.
+// "frames 1168  mean 4.21 ms  p50 ... fps 237.5", then the first three frames, on two lines.
 std::string FormatSummary(const FrameTimeSummary& s);
 
 }  // namespace engine

@@ -170,6 +170,8 @@ void GlRenderer::Present(const Scene& scene, float dtSeconds) {
     if (frames_ % kSweepEvery == 0) cache_->Sweep();
 }
 
+void GlRenderer::Prepare(const Scene& scene) { scene_->Prepare(scene); }
+
 void GlRenderer::BlitToWindow() {
     int w = 0, h = 0;
     window_->DrawableSize(w, h);

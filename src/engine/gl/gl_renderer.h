@@ -30,6 +30,7 @@ public:
     void Present(const Scene& scene, float dtSeconds) override;
     void SaveScreenshot(const std::string& path) override;
     void KeepNextFrame() override { keepNext_ = true; }
+    void Prepare(const Scene& scene) override;
     bool HasWindow() const override { return true; }
     void ShowMessage(const std::string& title, const std::string& text) override;
 

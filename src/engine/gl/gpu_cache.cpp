@@ -425,7 +425,32 @@ GLuint GpuCache::Upload(const Image& image, bool seeThrough, bool mipmapped) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
     if (mipmapped) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The smaller levels are averaged here, 2 x 2 texels into one: the
+        // driver's own mipmap generation costs a software rasteriser a shader
+        // build and a pass per level.
+        const uint8_t* src = data;
+        int lw = w, lh = h;
+        for (GLint level = 1; lw > 1 || lh > 1; ++level) {
+            const int nw = std::max(lw / 2, 1), nh = std::max(lh / 2, 1);
+            std::vector<uint8_t>& dst = (level & 1) ? mipA_ : mipB_;
+            dst.resize(static_cast<size_t>(nw) * nh * 4);
+            for (int y = 0; y < nh; ++y) {
+                const int y0 = std::min(2 * y, lh - 1), y1 = std::min(2 * y + 1, lh - 1);
+                for (int x = 0; x < nw; ++x) {
+                    const int x0 = std::min(2 * x, lw - 1), x1 = std::min(2 * x + 1, lw - 1);
+                    const uint8_t* p00 = src + (static_cast<size_t>(y0) * lw + x0) * 4;
+                    const uint8_t* p01 = src + (static_cast<size_t>(y0) * lw + x1) * 4;
+                    const uint8_t* p10 = src + (static_cast<size_t>(y1) * lw + x0) * 4;
+                    const uint8_t* p11 = src + (static_cast<size_t>(y1) * lw + x1) * 4;
+                    uint8_t* q = &dst[(static_cast<size_t>(y) * nw + x) * 4];
+                    for (int c = 0; c < 4; ++c) q[c] = static_cast<uint8_t>((p00[c] + p01[c] + p10[c] + p11[c] + 2) / 4);
+                }
+            }
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, dst.data());
+            src = dst.data();
+            lw = nw;
+            lh = nh;
+        }
         // Between two mipmap levels on graphics hardware; from the nearest
         // one on a software rasteriser, where the second lookup is most of
         // the texturing's cost.

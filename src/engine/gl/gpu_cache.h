@@ -104,6 +104,7 @@ private:
     bool software_ = false;  // a software rasteriser draws the frames
     float anisotropy_ = 0;
     std::vector<uint8_t> pixels_;  // scratch for the see-through rule
+    std::vector<uint8_t> mipA_, mipB_;  // scratch for the smaller mipmap levels
 };
 
 // Per-corner normals for triangles (three indices each into `positions`),

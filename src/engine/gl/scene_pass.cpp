@@ -270,6 +270,15 @@ void ScenePass::DrawModel(const Scene& scene, const ModelInstance& m, float cloc
     glDrawElements(GL_TRIANGLES, g.indexCount, g.indexType, nullptr);
 }
 
+void ScenePass::Prepare(const Scene& scene) {
+    for (const MeshInstance& m : scene.meshes)
+        if (m.alive && m.data) cache_.Mesh(m.data);
+    for (const ModelInstance& m : scene.models)
+        if (m.alive && m.data) cache_.Model(m.data);
+    for (const Texture& t : scene.textures)
+        if (t.alive && t.image) cache_.Texture(t.image, (t.flag & 1) != 0);
+}
+
 void ScenePass::Draw(const Scene& scene, const FrameView& view, ParticlePass& particles, float clock) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

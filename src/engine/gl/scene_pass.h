@@ -32,6 +32,8 @@ public:
 
     // `clock` is seconds since the renderer started (the saucer's light ring).
     void Draw(const Scene& scene, const FrameView& view, ParticlePass& particles, float clock);
+    // Uploads every live mesh, model and texture of the scene not yet uploaded.
+    void Prepare(const Scene& scene);
 
 private:
     struct Item {
