@@ -41,8 +41,8 @@ const char* UsageText() {
            "  --lang english|czech the language when --level skips the choice (default english)\n"
            "  --screenshot N:FILE  save frame N as a PNG (needs a renderer; may be repeated)\n"
            "  --no-vsync           do not wait for the display between frames\n"
-           "  --timedemo FILE      play a replay as fast as frames can be drawn (no vsync) up to its last\n"
-           "                       event, then print frames, mean, p50, p95, p99, worst frame and fps\n"
+           "  --timedemo FILE      play a replay flat out (no vsync) to its last event, then print\n"
+           "                       frames, mean, p50, p95, p99, worst frame and fps\n"
            "  --help               this text\n"
            "  --version            the version\n";
 }
@@ -90,7 +90,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                 bad(v, "expected a number of time units above 0 and at most 6");
             cl.engine.fixedDt = dt;
         } else if (opt == "--input") {
-            if (cl.engine.timedemo) throw UsageError("options --input and --timedemo cannot be used together");
+            if (cl.engine.timedemo)
+                throw UsageError("options --input and --timedemo cannot be used together");
             cl.engine.inputFile = std::string(value());
         } else if (opt == "--timedemo") {
             if (!cl.engine.inputFile.empty())
@@ -132,10 +133,13 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     if (cl.engine.timedemo && cl.engine.maxFrames < 0) {
         // The demo ends with the frame of the replay's last event.
         std::ifstream in(cl.engine.inputFile, std::ios::binary);
-        if (!in) throw UsageError("option --timedemo " + engine::Quoted(cl.engine.inputFile) + ": cannot be read");
+        if (!in)
+            throw UsageError("option --timedemo " + engine::Quoted(cl.engine.inputFile) +
+                             ": cannot be read");
         std::ostringstream text;
         text << in.rdbuf();
-        const std::vector<engine::ReplayEvent> events = engine::ParseReplay(text.str(), cl.engine.inputFile);
+        const std::vector<engine::ReplayEvent> events =
+            engine::ParseReplay(text.str(), cl.engine.inputFile);
         cl.engine.maxFrames = events.empty() ? 1 : events.back().frame + 1;
     }
     if (cl.engine.headless && !cl.engine.screenshots.empty())

@@ -28,7 +28,7 @@ struct EngineOptions {
     std::string inputFile;    // replay to read input from
     std::string recordFile;   // replay to write
     std::string windowTitle = "Velmora";
-    bool timedemo = false;    // measure every frame's wall-clock duration (--timedemo)
+    bool timedemo = false;  // measure every frame's wall-clock duration (--timedemo)
 };
 
 // Called at every ShowFrame with the number of the frame just shown.

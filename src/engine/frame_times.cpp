@@ -55,8 +55,8 @@ std::string FormatSummary(const FrameTimeSummary& s) {
     std::snprintf(buf, sizeof buf,
                   "timedemo: frames %lld  mean %.3f ms  p50 %.3f ms  p95 %.3f ms  p99 %.3f ms  worst %.3f ms  "
                   "fps %.1f\ntimedemo: first frame %.1f ms, then %.1f ms and %.1f ms; worst at frame %lld\n",
-                  static_cast<long long>(s.frames), s.meanMs, s.p50Ms, s.p95Ms, s.p99Ms, s.worstMs, s.fps,
-                  s.firstMs, s.startMs[0], s.startMs[1], static_cast<long long>(s.worstFrame));
+                  static_cast<long long>(s.frames), s.meanMs, s.p50Ms, s.p95Ms, s.p99Ms, s.worstMs, s.fps, s.firstMs,
+                  s.startMs[0], s.startMs[1], static_cast<long long>(s.worstFrame));
     return buf;
 }
 

@@ -11,12 +11,12 @@
 namespace engine {
 
 struct FrameTimeSummary {
-    int64_t frames = 0;      // measured frames (the first one, the loading one, apart)
-    double firstMs = 0;      // from the start of the run to the end of frame 0
+    int64_t frames = 0;  // measured frames (the first one, the loading one, apart)
+    double firstMs = 0;  // from the start of the run to the end of frame 0
     double startMs[2] = {0, 0};  // frames 1 and 2 (loading screens and the first uploads)
-    double totalMs = 0;      // the measured frames together
+    double totalMs = 0;  // the measured frames together
     double meanMs = 0, p50Ms = 0, p95Ms = 0, p99Ms = 0, worstMs = 0;
-    double fps = 0;          // measured frames / their total time
+    double fps = 0;  // measured frames / their total time
     int64_t worstFrame = 0;  // the number of the worst frame
 };
 

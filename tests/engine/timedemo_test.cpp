@@ -51,8 +51,8 @@ TEST(Timedemo, PlaysTheReplayToItsLastEventAndSumsUp) {
     fixture::TempFolder folder;
     const std::string replays = VELMORA_REPLAYS;
     const std::string common = "--headless --data " + std::string(VELMORA_DATA_DIR) + " --level 1 ";
-    const ProgramRun demo = RunVelmora(common + "--timedemo " + replays + "/level1.replay --trace " +
-                                       folder.Path() + "/demo.jsonl");
+    const ProgramRun demo =
+        RunVelmora(common + "--timedemo " + replays + "/level1.replay --trace " + folder.Path() + "/demo.jsonl");
     ASSERT_EQ(demo.status, 0) << demo.output;
     // The last event of level1.replay is at frame 1169: frames 0..1169, the first apart.
     const std::regex line(R"(timedemo: frames (\d+)  mean ([0-9.]+) ms  p50 ([0-9.]+) ms  p95 ([0-9.]+) ms  )"

@@ -59,8 +59,7 @@ ReadBack Read(const GpuModel& g) {
         glGetBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(shorts.size() * 2), shorts.data());
         r.indices.assign(shorts.begin(), shorts.end());
     } else {
-        glGetBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(r.indices.size() * 4),
-                           r.indices.data());
+        glGetBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(r.indices.size() * 4), r.indices.data());
     }
     glBindVertexArray(0);
     GLint bytes = 0;
@@ -82,8 +81,11 @@ std::shared_ptr<Md2Data> Strip() {
     auto md2 = std::make_shared<Md2Data>();
     md2->skinWidth = md2->skinHeight = 64;
     md2->uvs = {{0, 0}, {0.25f, 0}, {0.5f, 0}, {0.5f, 1}, {0.75f, 1}, {1, 1}};
-    md2->triangles = {{{0, 1, 2}, {0, 1, 2}}, {{1, 3, 2}, {1, 4, 3}}, {{2, 3, 4}, {3, 4, 5}},
-                      {{0, 2, 4}, {0, 3, 5}}, {{0, 1, 9}, {0, 1, 2}}};
+    md2->triangles = {{{0, 1, 2}, {0, 1, 2}},
+                      {{1, 3, 2}, {1, 4, 3}},
+                      {{2, 3, 4}, {3, 4, 5}},
+                      {{0, 2, 4}, {0, 3, 5}},
+                      {{0, 1, 9}, {0, 1, 2}}};
     const std::vector<Vec3> flat = {{-20, 0, 0}, {-10, 5, 0}, {0, 0, 0}, {10, 5, 0}, {20, 0, 0}};
     const std::vector<Vec3> bent = {{-20, 0, -7.25f}, {-10, 5, 0}, {0, 0.5f, 3}, {10, 5, 0}, {20, 1, 9.5f}};
     md2->frames = {{"a", flat}, {"b", bent}, {"c", flat}, {"d", bent}};

@@ -126,8 +126,7 @@ int main(int argc, char** argv) {
         engine::FrameTimes times(static_cast<size_t>(frames));
         for (int f = 0; f < frames; ++f) {
             SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-            }
+            while (SDL_PollEvent(&e)) {}
             glViewport(0, 0, engine::kViewWidth, engine::kViewHeight);
             glClearColor(0.1f, 0.1f, 0.2f, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -36,8 +36,7 @@ GlRenderer::GlRenderer(const WindowOptions& options) : window_(std::make_shared<
     GLint depthBits = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) {}
     const char* offscreen = std::getenv("VELMORA_OFFSCREEN");
     windowDepth_ = depthBits >= 16 && !(offscreen && std::atoi(offscreen) != 0);
     keptFrame_.resize(static_cast<size_t>(kViewWidth) * kViewHeight * 4);

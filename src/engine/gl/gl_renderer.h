@@ -63,8 +63,8 @@ private:
     int samples_ = 0;
     float clock_ = 0;
     uint64_t frames_ = 0;
-    bool windowDepth_ = false;      // the window has a depth buffer to draw into
-    bool direct_ = false;           // the last frame was drawn into the window
+    bool windowDepth_ = false;  // the window has a depth buffer to draw into
+    bool direct_ = false;  // the last frame was drawn into the window
     bool keepNext_ = false, kept_ = false;
     std::vector<uint8_t> keptFrame_;  // a frame drawn into the window, read before its swap (bottom row first)
 };

@@ -149,7 +149,7 @@ GpuCache::GpuCache() : software_(SoftwareRasterizer()) {
     // Sharp floors at a grazing view; a software rasteriser takes five times
     // as long per frame with it, so it goes without.
     if (!software_ && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-                                  epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))) {
+                       epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))) {
         GLfloat maxAniso = 1;
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAniso);
         anisotropy_ = std::min(8.0f, maxAniso);
@@ -379,8 +379,8 @@ const GpuModel& GpuCache::Model(const std::shared_ptr<const Md2Data>& model) {
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, g.frames);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frames.size() * sizeof(PackedFrameVertex)),
-                 frames.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frames.size() * sizeof(PackedFrameVertex)), frames.data(),
+                 GL_STATIC_DRAW);
     for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
     SetPackedAttributes(0, 0);
     SetPackedAttributes(2, 0);
@@ -443,7 +443,8 @@ GLuint GpuCache::Upload(const Image& image, bool seeThrough, bool mipmapped) {
                     const uint8_t* p10 = src + (static_cast<size_t>(y1) * lw + x0) * 4;
                     const uint8_t* p11 = src + (static_cast<size_t>(y1) * lw + x1) * 4;
                     uint8_t* q = &dst[(static_cast<size_t>(y) * nw + x) * 4];
-                    for (int c = 0; c < 4; ++c) q[c] = static_cast<uint8_t>((p00[c] + p01[c] + p10[c] + p11[c] + 2) / 4);
+                    for (int c = 0; c < 4; ++c)
+                        q[c] = static_cast<uint8_t>((p00[c] + p01[c] + p10[c] + p11[c] + 2) / 4);
                 }
             }
             glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, dst.data());

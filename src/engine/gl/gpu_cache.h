@@ -40,9 +40,9 @@ struct PackedFrameVertex {
 struct GpuModel {
     GLuint vao = 0, frames = 0, statics = 0, indices = 0;
     GLsizei vertexCount = 0;  // per frame
-    GLsizei indexCount = 0;   // three per triangle
+    GLsizei indexCount = 0;  // three per triangle
     GLenum indexType = GL_UNSIGNED_SHORT;
-    int frameCount = 0;       // the file's frames
+    int frameCount = 0;  // the file's frames
     std::vector<int> frameSlot;  // the stored copy of each file frame (equal frames share one)
     Vec3 center;  // bounding sphere over every frame
     float radius = 0;

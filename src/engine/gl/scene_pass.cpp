@@ -196,8 +196,7 @@ void ScenePass::Use(const Program& p) {
     current_ = &p;
 }
 
-void ScenePass::SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale,
-                             const GpuModel* packed) {
+void ScenePass::SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale, const GpuModel* packed) {
     glm::mat4 model = ModelMatrix(position, orientation, scale);
     if (packed) {
         // The model's positions are whole steps across its box.
@@ -312,8 +311,7 @@ void ScenePass::Draw(const Scene& scene, const FrameView& view, ParticlePass& pa
         const ModelInstance& m = scene.models[i];
         if (!m.alive || !m.data) continue;
         const GpuModel& g = cache_.Model(m.data);
-        if (g.indexCount == 0 ||
-            !Visible(ToGlm(g.center), g.radius, m.position, m.orientation, m.scale, view, center))
+        if (g.indexCount == 0 || !Visible(ToGlm(g.center), g.radius, m.position, m.orientation, m.scale, view, center))
             continue;
         const glm::vec3 d = center - view.eye;
         opaque_.push_back({glm::dot(d, d), false, true, i});

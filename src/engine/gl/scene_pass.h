@@ -48,9 +48,8 @@ private:
     // test, so surfaces without any use the other).
     struct Program {
         GLuint id = 0;
-        GLint uModel = -1, uNormalMatrix = -1, uViewProjection = -1, uBlend = -1, uTexture = -1, uColor = -1,
-              uHue = -1, uAlpha = -1, uAmbient = -1, uKeyDir = -1, uFillDir = -1, uEye = -1, uFogColor = -1,
-              uFog = -1;
+        GLint uModel = -1, uNormalMatrix = -1, uViewProjection = -1, uBlend = -1, uTexture = -1, uColor = -1, uHue = -1,
+              uAlpha = -1, uAmbient = -1, uKeyDir = -1, uFillDir = -1, uEye = -1, uFogColor = -1, uFog = -1;
     };
     enum class Kind { Solid, Cutout, Blended };
 
