@@ -304,7 +304,8 @@ const GpuModel& GpuCache::Model(const std::shared_ptr<const Md2Data>& model) {
         g.unpackScale = {step(hi.x - g.center.x), step(hi.y - g.center.y), step(hi.z - g.center.z)};
     }
 
-    // Corner normals of every stored frame; the neighbourhoods are found once.
+    // Corner normals of every stored frame, corner by corner (each corner's
+    // run over the frames lies together); the neighbourhoods are found once.
     std::vector<uint32_t> normals(slots * corners.size(), 0);
     if (!m.frames.empty() && !corners.empty()) {
         const std::vector<uint32_t> weld = WeldPositions(m.frames[0].positions);
@@ -312,7 +313,7 @@ const GpuModel& GpuCache::Model(const std::shared_ptr<const Md2Data>& model) {
         std::vector<Vec3> face, unit, out;
         for (size_t s = 0; s < slots; ++s) {
             CornerNormals(*stored[s], corners, weld, adjacency, face, unit, out);
-            for (size_t i = 0; i < corners.size(); ++i) normals[s * corners.size() + i] = PackNormal(out[i]);
+            for (size_t i = 0; i < corners.size(); ++i) normals[i * slots + s] = PackNormal(out[i]);
         }
     }
 
@@ -321,51 +322,57 @@ const GpuModel& GpuCache::Model(const std::shared_ptr<const Md2Data>& model) {
     std::vector<uint32_t> indices(corners.size());
     std::vector<uint32_t> firstCorner;  // of each vertex
     {
-        std::unordered_map<uint64_t, std::vector<uint32_t>> byKey;
+        std::unordered_map<uint64_t, uint32_t> byKey;
         byKey.reserve(corners.size());
         auto same = [&](size_t a, size_t b) {
-            if (corners[a] != corners[b] || cornerUv[a] != cornerUv[b]) return false;
-            for (size_t s = 0; s < slots; ++s)
-                if (normals[s * corners.size() + a] != normals[s * corners.size() + b]) return false;
-            return true;
+            return corners[a] == corners[b] && cornerUv[a] == cornerUv[b] &&
+                   std::memcmp(&normals[a * slots], &normals[b * slots], slots * sizeof(uint32_t)) == 0;
         };
         for (size_t i = 0; i < corners.size(); ++i) {
             uint64_t h = Mix(Mix(0, corners[i]), cornerUv[i]);
-            for (size_t s = 0; s < slots; ++s) h = Mix(h, normals[s * corners.size() + i]);
-            std::vector<uint32_t>& bucket = byKey[h];
-            uint32_t found = UINT32_MAX;
-            for (uint32_t v : bucket)
-                if (same(firstCorner[v], i)) found = v;
-            if (found == UINT32_MAX) {
-                found = static_cast<uint32_t>(firstCorner.size());
-                firstCorner.push_back(static_cast<uint32_t>(i));
-                bucket.push_back(found);
+            for (size_t s = 0; s < slots; ++s) h = Mix(h, normals[i * slots + s]);
+            // A key taken by other contents moves on to the next one.
+            for (;; h = Mix(h, 1)) {
+                const auto [slotOf, added] = byKey.emplace(h, static_cast<uint32_t>(firstCorner.size()));
+                if (added) {
+                    firstCorner.push_back(static_cast<uint32_t>(i));
+                    indices[i] = slotOf->second;
+                    break;
+                }
+                if (same(firstCorner[slotOf->second], i)) {
+                    indices[i] = slotOf->second;
+                    break;
+                }
             }
-            indices[i] = found;
         }
     }
     g.vertexCount = static_cast<GLsizei>(firstCorner.size());
     g.indexCount = static_cast<GLsizei>(indices.size());
 
-    std::vector<PackedFrameVertex> frames(slots * firstCorner.size());
     std::vector<float> uvs;
     uvs.reserve(firstCorner.size() * 2);
-    auto quantise = [](float p, float offset, float step) {
-        return static_cast<int16_t>(std::clamp(std::lround((p - offset) / step), -32767L, 32767L));
-    };
-    for (size_t v = 0; v < firstCorner.size(); ++v) {
-        const uint32_t c = firstCorner[v];
+    for (uint32_t c : firstCorner) {
         uvs.push_back(m.uvs[cornerUv[c]].x);
         uvs.push_back(m.uvs[cornerUv[c]].y);
-        for (size_t s = 0; s < slots; ++s) {
-            PackedFrameVertex& out = frames[s * firstCorner.size() + v];
-            if (corners[c] < stored[s]->size()) {
-                const Vec3& p = (*stored[s])[corners[c]];
-                out.position[0] = quantise(p.x, g.unpackOffset.x, g.unpackScale.x);
-                out.position[1] = quantise(p.y, g.unpackOffset.y, g.unpackScale.y);
-                out.position[2] = quantise(p.z, g.unpackOffset.z, g.unpackScale.z);
+    }
+    std::vector<PackedFrameVertex> frames;
+    frames.reserve(slots * firstCorner.size());
+    const float inverse[3] = {1.0f / g.unpackScale.x, 1.0f / g.unpackScale.y, 1.0f / g.unpackScale.z};
+    auto quantise = [](float p, float offset, float inverseStep) {
+        return static_cast<int16_t>(std::clamp(std::lrint((p - offset) * inverseStep), -32767L, 32767L));
+    };
+    for (size_t s = 0; s < slots; ++s) {
+        const std::vector<Vec3>& pos = *stored[s];
+        for (uint32_t c : firstCorner) {
+            PackedFrameVertex out;
+            if (corners[c] < pos.size()) {
+                const Vec3& p = pos[corners[c]];
+                out.position[0] = quantise(p.x, g.unpackOffset.x, inverse[0]);
+                out.position[1] = quantise(p.y, g.unpackOffset.y, inverse[1]);
+                out.position[2] = quantise(p.z, g.unpackOffset.z, inverse[2]);
             }
-            out.normal = normals[s * corners.size() + c];
+            out.normal = normals[c * slots + s];
+            frames.push_back(out);
         }
     }
 
