@@ -77,6 +77,8 @@ int Run(CommandLine cl) {
     auto finish = [&](int status) {
         if (trace) trace->Finish();
         g.ctx->FinishOutputs();
+        if (const engine::FrameTimes* times = g.ctx->Times())
+            std::fputs(engine::FormatSummary(times->Summary()).c_str(), stdout);
         return status;
     };
     try {

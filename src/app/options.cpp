@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string_view>
 
 #include "engine/quote.h"
@@ -67,7 +69,15 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                 bad(v, "expected a number of time units above 0 and at most 6");
             cl.engine.fixedDt = dt;
         } else if (opt == "--input") {
+            if (cl.engine.timedemo)
+                throw UsageError("options --input and --timedemo cannot be used together");
             cl.engine.inputFile = std::string(value());
+        } else if (opt == "--timedemo") {
+            if (!cl.engine.inputFile.empty())
+                throw UsageError("options --input and --timedemo cannot be used together");
+            cl.engine.inputFile = std::string(value());
+            cl.engine.timedemo = true;
+            cl.engine.vsync = false;
         } else if (opt == "--record") {
             cl.engine.recordFile = std::string(value());
         } else if (opt == "--trace") {
@@ -100,6 +110,18 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     }
     // Without --data, main looks through the folders of app/data_search.h.
     if (!dataGiven) cl.engine.dataFolder.clear();
+    if (cl.engine.timedemo && cl.engine.maxFrames < 0) {
+        // The demo ends with the frame of the replay's last event.
+        std::ifstream in(cl.engine.inputFile, std::ios::binary);
+        if (!in)
+            throw UsageError("option --timedemo " + engine::Quoted(cl.engine.inputFile) +
+                             ": cannot be read");
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::vector<engine::ReplayEvent> events =
+            engine::ParseReplay(text.str(), cl.engine.inputFile);
+        cl.engine.maxFrames = events.empty() ? 1 : events.back().frame + 1;
+    }
     if (cl.engine.headless && !cl.engine.screenshots.empty())
         throw UsageError("option --screenshot needs a renderer and cannot be used with --headless");
     std::stable_sort(cl.engine.screenshots.begin(), cl.engine.screenshots.end(),

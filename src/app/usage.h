@@ -25,6 +25,8 @@ inline constexpr Option kOptions[] = {
     {"--lang", "english|czech", "the language when --level skips the choice (default english)"},
     {"--screenshot", "N:FILE", "save frame N as a PNG (needs a renderer; may be repeated)"},
     {"--no-vsync", "", "do not wait for the display between frames"},
+    {"--timedemo", "FILE",
+     "play a replay flat out (no vsync) to its last event, then print\nframes, mean, p50, p95, p99, worst frame and fps"},
     {"--help", "", "print this text and end"},
     {"--version", "", "print the version and end"},
 };

@@ -139,6 +139,7 @@ void OuterPass(GameState& g) {
     g.CamSmooth = g.CamGoal;
     g.CamGoalPrev = g.CamGoal;
     BitMapInt(g);
+    g.Pipeline.PrepareScene();  // uploaded while the loading screen shows
     g.Cameras.SetCameraPosition(g.Helper.Vector3(1000, 200, 1000));
     while (g.InLevel) FrameStep(g);
     ResetAll(g);

@@ -25,6 +25,11 @@ public:
     virtual void Present(const Scene& scene, float dtSeconds) = 0;
     // Writes the frame last presented as a PNG; throws engine::Error on failure.
     virtual void SaveScreenshot(const std::string& path) = 0;
+    // The next Present's frame will be read back (a screenshot follows it).
+    virtual void KeepNextFrame() {}
+    // Makes the renderer's copies of everything the scene holds now (called
+    // while a loading screen shows, so play does not wait for them).
+    virtual void Prepare(const Scene& scene) { (void)scene; }
     virtual bool HasWindow() const = 0;
     // Shows a modal message (the fatal error box); a no-op without a window.
     virtual void ShowMessage(const std::string& title, const std::string& text) { (void)title; (void)text; }

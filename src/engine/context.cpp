@@ -25,6 +25,8 @@ EngineContext::EngineContext(EngineOptions options, std::unique_ptr<Renderer> re
       clock_(std::move(clock)) {
     if (!options_.recordFile.empty()) recorder_ = std::make_unique<ReplayRecorder>(options_.recordFile);
     overlay_ = std::make_unique<Overlay>(settings, sound_.get());
+    if (options_.timedemo)
+        times_ = std::make_unique<FrameTimes>(options_.maxFrames > 0 ? static_cast<size_t>(options_.maxFrames) : 0);
     StartFrame();
 }
 
@@ -65,6 +67,8 @@ void EngineContext::ShowFrame() {
     CountFrame();
     if (renderer_) {
         overlay_->Decorate(scene, shown_);
+        if (nextScreenshot_ < options_.screenshots.size() && options_.screenshots[nextScreenshot_].first <= frame_)
+            renderer_->KeepNextFrame();
         try {
             // A paused frame holds the particles where they are too.
             renderer_->Present(scene, overlay_->Paused() ? 0.0f : lastDt_ / 30.0f);
@@ -80,6 +84,7 @@ void EngineContext::ShowFrame() {
         }
         overlay_->Undecorate(scene);
     }
+    if (times_) times_->Mark();
     if (listener_) listener_(frame_);
     ++frame_;
     lastDt_ = clock_->FrameEnded();

@@ -10,6 +10,7 @@
 #include "engine/backends.h"
 #include "engine/data_folder.h"
 #include "engine/file_cache.h"
+#include "engine/frame_times.h"
 #include "engine/overlay.h"
 #include "engine/player_settings.h"
 #include "engine/scene.h"
@@ -32,6 +33,7 @@ struct EngineOptions {
     // setup.txt's mouse divisor: a gamepad's stick turns through the mouse path
     // at the rate of the turning keys.
     float padTurnDivisor = 300;
+    bool timedemo = false;  // measure every frame's wall-clock duration (--timedemo)
 };
 
 // Called at every ShowFrame with the number of the frame just shown.
@@ -90,6 +92,8 @@ public:
     // Writes out what the run recorded (--record); throws engine::Error naming
     // the file when it cannot be written whole.
     void FinishOutputs();
+    // The frames measured with EngineOptions::timedemo, else null.
+    const FrameTimes* Times() const { return times_.get(); }
 
     bool shutDown = false;  // Engine.Shutdown was called
 
@@ -122,6 +126,7 @@ private:
     double fpsTime_ = 0;    // their time units
     std::unique_ptr<ReplayRecorder> recorder_;
     FrameListener listener_;
+    std::unique_ptr<FrameTimes> times_;
     size_t nextScreenshot_ = 0;
     std::unique_ptr<Overlay> overlay_;
     InputUse shown_ = InputUse::Other;

@@ -81,6 +81,10 @@ void PipelineService::RenderScene() { ctx_->scene.sceneRendered = true; }
 
 void PipelineService::ShowFrame() { ctx_->ShowFrame(); }
 
+void PipelineService::PrepareScene() {
+    if (Renderer* r = ctx_->renderer()) r->Prepare(ctx_->scene);
+}
+
 void PipelineService::SetBackColor(Color c) { ctx_->scene.backColor = c; }
 
 void PipelineService::SetAmbientColor(Color c) { ctx_->scene.ambient = c; }

@@ -45,6 +45,9 @@ public:
     void BeginFrame();   // starts a frame: this frame's text list is emptied
     void RenderScene();  // the 3D scene is drawn in this frame
     void ShowFrame();    // presents the frame; a frame ends here on every screen
+    // Readies the renderer's copies of every mesh, model and texture loaded
+    // so far (the end of a loading screen); changes nothing in the scene.
+    void PrepareScene();
     void SetBackColor(Color c);  // the clear colour behind everything
     // Added to the built-in light rig (a soft key light from above and a base
     // ambient), so the game's black ambient leaves meshes lit as intended.

@@ -111,8 +111,8 @@ TEST(EngineDemo, MissingFileIsAnErrorThatNamesIt) {
 
 TEST(EngineDemo, ScreenshotShowsMeshModelPictureAndText) {
     SKIP_WITHOUT_DISPLAY(HaveDisplay());
-    const fs::path shot = fs::current_path() / "engine-demo-shot.png";
-    fs::remove(shot);
+    const fixture::TempFolder folder;  // never the working folder: it may be a checkout
+    const fs::path shot = fs::path(folder.Path()) / "engine-demo-shot.png";
     std::string out;
     ASSERT_EQ(RunDemo("--data " + Quote(Fixture()) + " --dt 1 --no-vsync --frames 4 --screenshot 3:" + Quote(shot), out),
               0)

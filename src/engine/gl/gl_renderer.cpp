@@ -31,6 +31,15 @@ constexpr uint64_t kSweepEvery = 600;  // frames between freeing unused GPU copi
 
 GlRenderer::GlRenderer(const WindowOptions& options) : window_(std::make_shared<GlWindow>(options)) {
     CreateTargets();
+    // The window is drawn into directly only with a depth buffer of its own;
+    // VELMORA_OFFSCREEN=1 always goes through the offscreen view.
+    GLint depthBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    while (glGetError() != GL_NO_ERROR) {}
+    const char* offscreen = std::getenv("VELMORA_OFFSCREEN");
+    windowDepth_ = depthBits >= 16 && !(offscreen && std::atoi(offscreen) != 0);
+    keptFrame_.resize(static_cast<size_t>(kViewWidth) * kViewHeight * 4);
     cache_ = std::make_unique<GpuCache>();
     scene_ = std::make_unique<ScenePass>(*cache_);
     particles_ = std::make_unique<ParticlePass>();
@@ -106,12 +115,22 @@ void GlRenderer::CreateTargets() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+bool GlRenderer::DrawsDirectly() {
+    if (window_->Hidden() || samples_ || !windowDepth_) return false;
+    int w = 0, h = 0;
+    window_->DrawableSize(w, h);
+    return w == kViewWidth && h == kViewHeight;
+}
+
 void GlRenderer::Present(const Scene& scene, float dtSeconds) {
     ++frames_;
     if (std::isfinite(dtSeconds) && dtSeconds > 0) clock_ += dtSeconds;
     particles_->Update(scene, dtSeconds);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, samples_ ? msaaFbo_ : fbo_);
+    // An unscaled window is drawn into straight away: copying a whole
+    // offscreen frame into it costs a software rasteriser a tenth of a frame.
+    direct_ = DrawsDirectly();
+    glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : samples_ ? msaaFbo_ : fbo_);
     glViewport(0, 0, kViewWidth, kViewHeight);
     const Rgba back = ToRgba(scene.backColor);
     glClearColor(back.r, back.g, back.b, 1);
@@ -134,12 +153,26 @@ void GlRenderer::Present(const Scene& scene, float dtSeconds) {
                           GL_NEAREST);
     }
 
-    if (!window_->Hidden()) {
+    kept_ = false;
+    if (direct_) {
+        // The back buffer is gone after the swap: a frame to be read is read now.
+        if (keepNext_) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+            glReadBuffer(GL_BACK);
+            glPixelStorei(GL_PACK_ALIGNMENT, 4);
+            glReadPixels(0, 0, kViewWidth, kViewHeight, GL_RGBA, GL_UNSIGNED_BYTE, keptFrame_.data());
+            kept_ = true;
+        }
+        window_->Swap();
+    } else if (!window_->Hidden()) {
         BlitToWindow();
         window_->Swap();
     }
+    keepNext_ = false;
     if (frames_ % kSweepEvery == 0) cache_->Sweep();
 }
+
+void GlRenderer::Prepare(const Scene& scene) { scene_->Prepare(scene); }
 
 void GlRenderer::BlitToWindow() {
     int w = 0, h = 0;
@@ -160,12 +193,13 @@ void GlRenderer::BlitToWindow() {
 }
 
 void GlRenderer::ReadWindow(std::vector<uint8_t>& rgba, int& width, int& height) {
-    BlitToWindow();
+    // A frame drawn into the window is already there (in front, once swapped).
+    if (!direct_) BlitToWindow();
     window_->DrawableSize(width, height);
     rgba.assign(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * 4, 0);
     if (rgba.empty()) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
+    glReadBuffer(direct_ ? GL_FRONT : GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     std::vector<uint8_t> bottomUp(rgba.size());
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
@@ -176,10 +210,17 @@ void GlRenderer::ReadWindow(std::vector<uint8_t>& rgba, int& width, int& height)
 
 void GlRenderer::ReadFrame(std::vector<uint8_t>& rgba) const {
     rgba.resize(static_cast<size_t>(kViewWidth) * kViewHeight * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
     std::vector<uint8_t> bottomUp(rgba.size());
-    glReadPixels(0, 0, kViewWidth, kViewHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    if (direct_ && kept_) {
+        bottomUp = keptFrame_;
+    } else {
+        // A frame drawn into the window and not kept is read from the front buffer.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, direct_ ? 0 : fbo_);
+        if (direct_) glReadBuffer(GL_FRONT);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, kViewWidth, kViewHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+        if (direct_) glReadBuffer(GL_BACK);
+    }
     const size_t row = static_cast<size_t>(kViewWidth) * 4;
     for (int y = 0; y < kViewHeight; ++y)
         std::copy_n(bottomUp.data() + static_cast<size_t>(kViewHeight - 1 - y) * row, row, rgba.data() + y * row);

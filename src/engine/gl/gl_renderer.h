@@ -1,6 +1,7 @@
 // The OpenGL renderer: each frame is drawn into an offscreen 800 x 600 view
 // (multisampled where the driver allows) and then scaled into the window with
-// black bars that keep its aspect, so screenshots are always 800 x 600.
+// black bars that keep its aspect, so screenshots are always 800 x 600. A
+// window of exactly 800 x 600 without multisampling is drawn into directly.
 // Per frame: the background pictures, the 3D scene when RenderScene was
 // called (cleared to the back colour), the other pictures, then the text.
 #pragma once
@@ -28,6 +29,8 @@ public:
 
     void Present(const Scene& scene, float dtSeconds) override;
     void SaveScreenshot(const std::string& path) override;
+    void KeepNextFrame() override { keepNext_ = true; }
+    void Prepare(const Scene& scene) override;
     bool HasWindow() const override { return true; }
     void ShowMessage(const std::string& title, const std::string& text) override;
 
@@ -42,10 +45,13 @@ public:
     // Live particles of a system, as the renderer simulates them.
     int ParticleCount(size_t system) const;
     int Samples() const { return samples_; }
+    // Whether the last frame was drawn straight into the window.
+    bool DrewDirectly() const { return direct_; }
 
 private:
     void CreateTargets();
     void BlitToWindow();
+    bool DrawsDirectly();
 
     std::shared_ptr<GlWindow> window_;
     std::unique_ptr<GpuCache> cache_;
@@ -57,6 +63,10 @@ private:
     int samples_ = 0;
     float clock_ = 0;
     uint64_t frames_ = 0;
+    bool windowDepth_ = false;  // the window has a depth buffer to draw into
+    bool direct_ = false;  // the last frame was drawn into the window
+    bool keepNext_ = false, kept_ = false;
+    std::vector<uint8_t> keptFrame_;  // a frame drawn into the window, read before its swap (bottom row first)
 };
 
 }  // namespace engine

@@ -54,9 +54,10 @@ GlWindow::GlWindow(const WindowOptions& options) : fullscreen_(!options.windowed
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // Everything is drawn into an offscreen 800 x 600 frame first, so the
-    // window itself needs no depth buffer.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // An unscaled 800 x 600 window is drawn into directly, with a depth
+    // buffer of its own (the renderer falls back to its offscreen view when
+    // the window has none).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace engine {
@@ -37,16 +38,28 @@ void Grow(Vec3& lo, Vec3& hi, const Vec3& p) {
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
 }
 
-void SetFrameAttributes(GLintptr offset) {
-    constexpr GLsizei stride = 6 * sizeof(float);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset + 3 * sizeof(float)));
+// A model's frame: position (location `first`) and normal (`first` + 1) of
+// each vertex, both whole numbers (see PackedFrameVertex).
+void SetPackedAttributes(GLuint first, GLintptr offset) {
+    constexpr GLsizei stride = sizeof(PackedFrameVertex);
+    glVertexAttribPointer(first, 3, GL_SHORT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(first + 1, 4, GL_INT_2_10_10_10_REV, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset + offsetof(PackedFrameVertex, normal)));
 }
 
-void SetBlendAttributes(GLintptr offset) {
-    constexpr GLsizei stride = 6 * sizeof(float);
-    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset + 3 * sizeof(float)));
+// A unit normal as three signed 10-bit whole numbers (-511 .. 511); the
+// vertex shader normalises it again, so the scale does not matter.
+uint32_t PackNormal(const Vec3& n) {
+    auto q = [](float c) {
+        const int v = static_cast<int>(std::lround(std::clamp(c, -1.0f, 1.0f) * 511.0f));
+        return static_cast<uint32_t>(v) & 0x3FFu;
+    };
+    return q(n.x) | (q(n.y) << 10) | (q(n.z) << 20);
+}
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h;
 }
 
 }  // namespace
@@ -74,10 +87,22 @@ std::vector<uint32_t> WeldPositions(const std::vector<Vec3>& positions) {
     return weld;
 }
 
+CornerAdjacency::CornerAdjacency(size_t positionCount, const std::vector<uint32_t>& indices,
+                                 const std::vector<uint32_t>& weld)
+    : start(positionCount + 1, 0), around(indices.size()) {
+    // Triangles around each welded vertex.
+    for (uint32_t i : indices) ++start[weld[i] + 1];
+    for (size_t v = 0; v < positionCount; ++v) start[v + 1] += start[v];
+    std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+    for (size_t i = 0; i < indices.size(); ++i) around[fill[weld[indices[i]]]++] = static_cast<uint32_t>(i / 3);
+}
+
 void CornerNormals(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices,
-                   const std::vector<uint32_t>& weld, std::vector<Vec3>& out) {
+                   const std::vector<uint32_t>& weld, const CornerAdjacency& adjacency, std::vector<Vec3>& face,
+                   std::vector<Vec3>& unit, std::vector<Vec3>& out) {
     const size_t triangles = indices.size() / 3;
-    std::vector<Vec3> face(triangles), unit(triangles);
+    face.resize(triangles);
+    unit.resize(triangles);
     for (size_t t = 0; t < triangles; ++t) {
         const Vec3& a = positions[indices[3 * t]];
         const Vec3& b = positions[indices[3 * t + 1]];
@@ -87,21 +112,13 @@ void CornerNormals(const std::vector<Vec3>& positions, const std::vector<uint32_
         face[t] = Cross(Sub(c, a), Sub(b, a));
         unit[t] = Normalized(face[t], {0, 0, 0});
     }
-    // Triangles around each welded vertex.
-    std::vector<uint32_t> start(positions.size() + 1, 0);
-    for (uint32_t i : indices) ++start[weld[i] + 1];
-    for (size_t v = 0; v < positions.size(); ++v) start[v + 1] += start[v];
-    std::vector<uint32_t> fill(start.begin(), start.end() - 1);
-    std::vector<uint32_t> around(indices.size());
-    for (size_t i = 0; i < indices.size(); ++i) around[fill[weld[indices[i]]]++] = static_cast<uint32_t>(i / 3);
-
     out.resize(indices.size());
     for (size_t i = 0; i < indices.size(); ++i) {
         const size_t t = i / 3;
         const uint32_t v = weld[indices[i]];
         Vec3 sum{0, 0, 0};
-        for (uint32_t k = start[v]; k < start[v + 1]; ++k) {
-            const uint32_t u = around[k];
+        for (uint32_t k = adjacency.start[v]; k < adjacency.start[v + 1]; ++k) {
+            const uint32_t u = adjacency.around[k];
             if (u == t || Dot(unit[u], unit[t]) > kSmoothCos) {
                 sum.x += face[u].x;
                 sum.y += face[u].y;
@@ -112,20 +129,27 @@ void CornerNormals(const std::vector<Vec3>& positions, const std::vector<uint32_
     }
 }
 
-void GpuModel::BindFrames(int a, int b) const {
-    a = std::clamp(a, 0, frameCount - 1);
-    b = std::clamp(b, 0, frameCount - 1);
-    const GLintptr bytes = static_cast<GLintptr>(vertexCount) * 6 * sizeof(float);
-    glBindBuffer(GL_ARRAY_BUFFER, frames);
-    SetFrameAttributes(bytes * a);
-    SetBlendAttributes(bytes * b);
+void CornerNormals(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices,
+                   const std::vector<uint32_t>& weld, std::vector<Vec3>& out) {
+    const CornerAdjacency adjacency(positions.size(), indices, weld);
+    std::vector<Vec3> face, unit;
+    CornerNormals(positions, indices, weld, adjacency, face, unit, out);
 }
 
-GpuCache::GpuCache() {
+void GpuModel::BindFrames(int a, int b) const {
+    a = frameSlot[std::clamp(a, 0, frameCount - 1)];
+    b = frameSlot[std::clamp(b, 0, frameCount - 1)];
+    const GLintptr bytes = static_cast<GLintptr>(vertexCount) * sizeof(PackedFrameVertex);
+    glBindBuffer(GL_ARRAY_BUFFER, frames);
+    SetPackedAttributes(0, bytes * a);
+    SetPackedAttributes(2, bytes * b);
+}
+
+GpuCache::GpuCache() : software_(SoftwareRasterizer()) {
     // Sharp floors at a grazing view; a software rasteriser takes five times
     // as long per frame with it, so it goes without.
-    if (!SoftwareRasterizer() && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-                                  epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))) {
+    if (!software_ && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                       epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))) {
         GLfloat maxAniso = 1;
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAniso);
         anisotropy_ = std::min(8.0f, maxAniso);
@@ -143,11 +167,7 @@ GpuCache::~GpuCache() {
         glDeleteVertexArrays(1, &e.gpu.vao);
         glDeleteBuffers(1, &e.gpu.vbo);
     }
-    for (auto& [p, e] : models_) {
-        glDeleteVertexArrays(1, &e.gpu.vao);
-        glDeleteBuffers(1, &e.gpu.frames);
-        glDeleteBuffers(1, &e.gpu.uvs);
-    }
+    for (auto& [p, e] : models_) Free(e.gpu);
     for (auto& [k, e] : textures_) glDeleteTextures(1, &e.gpu);
     for (auto& [k, e] : pictures_) glDeleteTextures(1, &e.gpu.texture);
     glDeleteTextures(1, &white_);
@@ -206,71 +226,187 @@ const GpuMesh& GpuCache::Mesh(const std::shared_ptr<const MeshData>& mesh) {
     return meshes_.emplace(mesh.get(), Entry<MeshData, GpuMesh>{mesh, g}).first->second.gpu;
 }
 
+void GpuCache::Free(GpuModel& g) {
+    glDeleteVertexArrays(1, &g.vao);
+    glDeleteBuffers(1, &g.frames);
+    glDeleteBuffers(1, &g.statics);
+    glDeleteBuffers(1, &g.indices);
+}
+
 const GpuModel& GpuCache::Model(const std::shared_ptr<const Md2Data>& model) {
     auto it = models_.find(model.get());
     if (it != models_.end()) {
         if (!it->second.source.expired()) return it->second.gpu;
-        glDeleteVertexArrays(1, &it->second.gpu.vao);
-        glDeleteBuffers(1, &it->second.gpu.frames);
-        glDeleteBuffers(1, &it->second.gpu.uvs);
+        Free(it->second.gpu);
         models_.erase(it);
     }
     const Md2Data& m = *model;
     const size_t vertexCount = static_cast<size_t>(std::max(m.VertexCount(), 0));
     // The reader hands triangles over counter-clockwise, like 3DS meshes (it
     // swaps two corners of the files' clockwise ones).
-    std::vector<uint32_t> corners;
-    std::vector<float> uvs;
+    std::vector<uint32_t> corners, cornerUv;
     corners.reserve(m.triangles.size() * 3);
-    uvs.reserve(m.triangles.size() * 6);
+    cornerUv.reserve(m.triangles.size() * 3);
     for (const Md2Triangle& t : m.triangles) {
         bool ok = true;
         for (int k = 0; k < 3; ++k) ok = ok && t.vertex[k] < vertexCount && t.uv[k] < m.uvs.size();
         if (!ok) continue;
         for (int k = 0; k < 3; ++k) {
             corners.push_back(t.vertex[k]);
-            uvs.push_back(m.uvs[t.uv[k]].x);
-            uvs.push_back(m.uvs[t.uv[k]].y);
+            cornerUv.push_back(t.uv[k]);
         }
     }
     GpuModel g;
-    g.vertexCount = static_cast<GLsizei>(corners.size());
     g.frameCount = static_cast<int>(std::max<size_t>(m.frames.size(), 1));
-    std::vector<float> frames;
-    frames.reserve(corners.size() * 6 * g.frameCount);
+    g.frameSlot.assign(static_cast<size_t>(g.frameCount), 0);
+
+    // Frames with the same positions as an earlier one share its copy (and
+    // their normals are worked out once).
+    std::vector<const std::vector<Vec3>*> stored;
+    static const std::vector<Vec3> kNoPositions;
+    if (m.frames.empty()) {
+        stored.push_back(&kNoPositions);
+    } else {
+        std::unordered_map<uint64_t, std::vector<int>> byHash;
+        for (size_t f = 0; f < m.frames.size(); ++f) {
+            const std::vector<Vec3>& pos =
+                m.frames[f].positions.size() == vertexCount ? m.frames[f].positions : m.frames[0].positions;
+            uint64_t h = 1469598103934665603ull;
+            for (const Vec3& p : pos) {
+                uint32_t b[3];
+                std::memcpy(b, &p, sizeof b);
+                h = Mix(Mix(Mix(h, b[0]), b[1]), b[2]);
+            }
+            int slot = -1;
+            for (int candidate : byHash[h]) {
+                const std::vector<Vec3>& other = *stored[static_cast<size_t>(candidate)];
+                if (other.size() == pos.size() && std::memcmp(other.data(), pos.data(), pos.size() * sizeof(Vec3)) == 0)
+                    slot = candidate;
+            }
+            if (slot < 0) {
+                slot = static_cast<int>(stored.size());
+                stored.push_back(&pos);
+                byHash[h].push_back(slot);
+            }
+            g.frameSlot[f] = slot;
+        }
+    }
+    const size_t slots = stored.size();
+
+    // The box over every frame; positions are stored as 16-bit steps across it.
     Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-    if (!m.frames.empty()) {
+    for (const std::vector<Vec3>* pos : stored)
+        for (uint32_t c : corners) Grow(lo, hi, (*pos)[c]);
+    if (!corners.empty()) {
+        BoundingSphere(lo, hi, g.center, g.radius);
+        g.unpackOffset = g.center;
+        auto step = [](float half) { return half > 0 ? half / 32767.0f : 1.0f; };
+        g.unpackScale = {step(hi.x - g.center.x), step(hi.y - g.center.y), step(hi.z - g.center.z)};
+    }
+
+    // Corner normals of every stored frame, corner by corner (each corner's
+    // run over the frames lies together); the neighbourhoods are found once.
+    std::vector<uint32_t> normals(slots * corners.size(), 0);
+    if (!m.frames.empty() && !corners.empty()) {
         const std::vector<uint32_t> weld = WeldPositions(m.frames[0].positions);
-        std::vector<Vec3> normals;
-        for (const Md2Frame& f : m.frames) {
-            const std::vector<Vec3>& pos = f.positions.size() == vertexCount ? f.positions : m.frames[0].positions;
-            CornerNormals(pos, corners, weld, normals);
-            for (size_t i = 0; i < corners.size(); ++i) {
-                const Vec3& p = pos[corners[i]];
-                frames.insert(frames.end(), {p.x, p.y, p.z, normals[i].x, normals[i].y, normals[i].z});
-                Grow(lo, hi, p);
+        const CornerAdjacency adjacency(vertexCount, corners, weld);
+        std::vector<Vec3> face, unit, out;
+        for (size_t s = 0; s < slots; ++s) {
+            CornerNormals(*stored[s], corners, weld, adjacency, face, unit, out);
+            for (size_t i = 0; i < corners.size(); ++i) normals[i * slots + s] = PackNormal(out[i]);
+        }
+    }
+
+    // One vertex per file vertex, texture coordinate and normal in every
+    // frame; the corners become indices into them.
+    std::vector<uint32_t> indices(corners.size());
+    std::vector<uint32_t> firstCorner;  // of each vertex
+    {
+        std::unordered_map<uint64_t, uint32_t> byKey;
+        byKey.reserve(corners.size());
+        auto same = [&](size_t a, size_t b) {
+            return corners[a] == corners[b] && cornerUv[a] == cornerUv[b] &&
+                   std::memcmp(&normals[a * slots], &normals[b * slots], slots * sizeof(uint32_t)) == 0;
+        };
+        for (size_t i = 0; i < corners.size(); ++i) {
+            uint64_t h = Mix(Mix(0, corners[i]), cornerUv[i]);
+            for (size_t s = 0; s < slots; ++s) h = Mix(h, normals[i * slots + s]);
+            // A key taken by other contents moves on to the next one.
+            for (;; h = Mix(h, 1)) {
+                const auto [slotOf, added] = byKey.emplace(h, static_cast<uint32_t>(firstCorner.size()));
+                if (added) {
+                    firstCorner.push_back(static_cast<uint32_t>(i));
+                    indices[i] = slotOf->second;
+                    break;
+                }
+                if (same(firstCorner[slotOf->second], i)) {
+                    indices[i] = slotOf->second;
+                    break;
+                }
             }
         }
-    } else {
-        frames.assign(corners.size() * 6, 0.0f);
     }
-    if (!corners.empty()) BoundingSphere(lo, hi, g.center, g.radius);
+    g.vertexCount = static_cast<GLsizei>(firstCorner.size());
+    g.indexCount = static_cast<GLsizei>(indices.size());
+
+    std::vector<float> uvs;
+    uvs.reserve(firstCorner.size() * 2);
+    for (uint32_t c : firstCorner) {
+        uvs.push_back(m.uvs[cornerUv[c]].x);
+        uvs.push_back(m.uvs[cornerUv[c]].y);
+    }
+    std::vector<PackedFrameVertex> frames;
+    frames.reserve(slots * firstCorner.size());
+    const float inverse[3] = {1.0f / g.unpackScale.x, 1.0f / g.unpackScale.y, 1.0f / g.unpackScale.z};
+    auto quantise = [](float p, float offset, float inverseStep) {
+        return static_cast<int16_t>(std::clamp(std::lrint((p - offset) * inverseStep), -32767L, 32767L));
+    };
+    for (size_t s = 0; s < slots; ++s) {
+        const std::vector<Vec3>& pos = *stored[s];
+        for (uint32_t c : firstCorner) {
+            PackedFrameVertex out;
+            if (corners[c] < pos.size()) {
+                const Vec3& p = pos[corners[c]];
+                out.position[0] = quantise(p.x, g.unpackOffset.x, inverse[0]);
+                out.position[1] = quantise(p.y, g.unpackOffset.y, inverse[1]);
+                out.position[2] = quantise(p.z, g.unpackOffset.z, inverse[2]);
+            }
+            out.normal = normals[c * slots + s];
+            frames.push_back(out);
+        }
+    }
+
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.frames);
-    glGenBuffers(1, &g.uvs);
+    glGenBuffers(1, &g.statics);
+    glGenBuffers(1, &g.indices);
     glBindVertexArray(g.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g.uvs);
+    glBindBuffer(GL_ARRAY_BUFFER, g.statics);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uvs.size() * sizeof(float)), uvs.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, g.frames);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frames.size() * sizeof(float)), frames.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frames.size() * sizeof(PackedFrameVertex)), frames.data(),
                  GL_STATIC_DRAW);
     for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
-    SetFrameAttributes(0);
-    SetBlendAttributes(0);
+    SetPackedAttributes(0, 0);
+    SetPackedAttributes(2, 0);
+    // The index buffer belongs to the vertex array.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
+    if (firstCorner.size() <= 65536) {
+        const std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
+        g.indexType = GL_UNSIGNED_SHORT;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * sizeof(uint16_t)),
+                     shortIndices.data(), GL_STATIC_DRAW);
+    } else {
+        g.indexType = GL_UNSIGNED_INT;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+    }
     glBindVertexArray(0);
-    return models_.emplace(model.get(), Entry<Md2Data, GpuModel>{model, g}).first->second.gpu;
+    g.bytes = frames.size() * sizeof(PackedFrameVertex) + uvs.size() * sizeof(float) +
+              indices.size() * (g.indexType == GL_UNSIGNED_SHORT ? 2 : 4);
+    return models_.emplace(model.get(), Entry<Md2Data, GpuModel>{model, std::move(g)}).first->second.gpu;
 }
 
 GLuint GpuCache::Upload(const Image& image, bool seeThrough, bool mipmapped) {
@@ -296,8 +432,38 @@ GLuint GpuCache::Upload(const Image& image, bool seeThrough, bool mipmapped) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
     if (mipmapped) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        // The smaller levels are averaged here, 2 x 2 texels into one: the
+        // driver's own mipmap generation costs a software rasteriser a shader
+        // build and a pass per level.
+        const uint8_t* src = data;
+        int lw = w, lh = h;
+        for (GLint level = 1; lw > 1 || lh > 1; ++level) {
+            const int nw = std::max(lw / 2, 1), nh = std::max(lh / 2, 1);
+            std::vector<uint8_t>& dst = (level & 1) ? mipA_ : mipB_;
+            dst.resize(static_cast<size_t>(nw) * nh * 4);
+            for (int y = 0; y < nh; ++y) {
+                const int y0 = std::min(2 * y, lh - 1), y1 = std::min(2 * y + 1, lh - 1);
+                for (int x = 0; x < nw; ++x) {
+                    const int x0 = std::min(2 * x, lw - 1), x1 = std::min(2 * x + 1, lw - 1);
+                    const uint8_t* p00 = src + (static_cast<size_t>(y0) * lw + x0) * 4;
+                    const uint8_t* p01 = src + (static_cast<size_t>(y0) * lw + x1) * 4;
+                    const uint8_t* p10 = src + (static_cast<size_t>(y1) * lw + x0) * 4;
+                    const uint8_t* p11 = src + (static_cast<size_t>(y1) * lw + x1) * 4;
+                    uint8_t* q = &dst[(static_cast<size_t>(y) * nw + x) * 4];
+                    for (int c = 0; c < 4; ++c)
+                        q[c] = static_cast<uint8_t>((p00[c] + p01[c] + p10[c] + p11[c] + 2) / 4);
+                }
+            }
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, dst.data());
+            src = dst.data();
+            lw = nw;
+            lh = nh;
+        }
+        // Between two mipmap levels on graphics hardware; from the nearest
+        // one on a software rasteriser, where the second lookup is most of
+        // the texturing's cost.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        software_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
         if (anisotropy_ > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
@@ -348,9 +514,7 @@ void GpuCache::Sweep() {
     }
     for (auto it = models_.begin(); it != models_.end();) {
         if (!it->second.source.expired()) { ++it; continue; }
-        glDeleteVertexArrays(1, &it->second.gpu.vao);
-        glDeleteBuffers(1, &it->second.gpu.frames);
-        glDeleteBuffers(1, &it->second.gpu.uvs);
+        Free(it->second.gpu);
         it = models_.erase(it);
     }
     for (auto it = textures_.begin(); it != textures_.end();) {

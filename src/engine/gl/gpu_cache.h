@@ -26,12 +26,28 @@ struct GpuMesh {
     float radius = 0;
 };
 
+// A model's vertex in one frame: the position in whole steps of the box over
+// every frame (GpuModel::unpackOffset + unpackScale x position), and the
+// normal as three signed 10-bit numbers (GL_INT_2_10_10_10_REV).
+struct PackedFrameVertex {
+    int16_t position[4] = {0, 0, 0, 0};
+    uint32_t normal = 0;
+};
+
+// An MD2 model: its vertices (one per file vertex, texture coordinate and
+// normal) drawn through an index buffer; the texture coordinates once, the
+// positions and normals once per distinct frame.
 struct GpuModel {
-    GLuint vao = 0, frames = 0, uvs = 0;
+    GLuint vao = 0, frames = 0, statics = 0, indices = 0;
     GLsizei vertexCount = 0;  // per frame
-    int frameCount = 0;
+    GLsizei indexCount = 0;  // three per triangle
+    GLenum indexType = GL_UNSIGNED_SHORT;
+    int frameCount = 0;  // the file's frames
+    std::vector<int> frameSlot;  // the stored copy of each file frame (equal frames share one)
     Vec3 center;  // bounding sphere over every frame
     float radius = 0;
+    Vec3 unpackOffset{0, 0, 0}, unpackScale{1, 1, 1};
+    size_t bytes = 0;  // uploaded
     // Points the frame attributes at frames `a` and `b` (the VAO must be bound).
     void BindFrames(int a, int b) const;
 };
@@ -78,14 +94,17 @@ private:
     };
 
     GLuint Upload(const Image& image, bool seeThrough, bool mipmapped);
+    static void Free(GpuModel& g);
 
     std::unordered_map<const MeshData*, Entry<MeshData, GpuMesh>> meshes_;
     std::unordered_map<const Md2Data*, Entry<Md2Data, GpuModel>> models_;
     std::unordered_map<ImageKey, Entry<Image, GLuint>, ImageKeyHash> textures_;
     std::unordered_map<ImageKey, Entry<Image, GpuPicture>, ImageKeyHash> pictures_;
     GLuint white_ = 0;
+    bool software_ = false;  // a software rasteriser draws the frames
     float anisotropy_ = 0;
     std::vector<uint8_t> pixels_;  // scratch for the see-through rule
+    std::vector<uint8_t> mipA_, mipB_;  // scratch for the smaller mipmap levels
 };
 
 // Per-corner normals for triangles (three indices each into `positions`),
@@ -96,6 +115,15 @@ private:
 // coordinates do not show as seams in the shading.
 void CornerNormals(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices,
                    const std::vector<uint32_t>& weld, std::vector<Vec3>& out);
+// The triangles around each welded vertex, found once for every frame of a
+// model; the other CornerNormals takes it and scratch for the face normals.
+struct CornerAdjacency {
+    CornerAdjacency(size_t positionCount, const std::vector<uint32_t>& indices, const std::vector<uint32_t>& weld);
+    std::vector<uint32_t> start, around;
+};
+void CornerNormals(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices,
+                   const std::vector<uint32_t>& weld, const CornerAdjacency& adjacency, std::vector<Vec3>& face,
+                   std::vector<Vec3>& unit, std::vector<Vec3>& out);
 std::vector<uint32_t> WeldPositions(const std::vector<Vec3>& positions);
 
 }  // namespace engine

@@ -12,6 +12,14 @@ namespace engine {
 
 namespace {
 
+// Light is worked out per vertex: on a software rasteriser the fragment
+// shader is most of the frame, and the models' corners are dense enough that
+// the shading looks the same. Both sides' light goes down, and each fragment
+// takes the one of the side it shows (LIT), so open shapes and files wound
+// either way are lit from whichever side faces the camera. The fog follows
+// the distance to the eye per fragment (a floor tile is larger than the fog's
+// depth), from the eye-relative position, without a branch: uFog holds
+// end / (end - start) and 1 / (end - start), or 1 and 0 without fog.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -22,59 +30,62 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform float uBlend;
-out vec3 vNormal;
+uniform vec3 uEye;
+#if LIT
+uniform vec3 uColor;
+uniform vec3 uAmbient;
+uniform vec3 uKeyDir;
+uniform vec3 uFillDir;
+out vec3 vLightFront;
+out vec3 vLightBack;
+#endif
 out vec2 vUv;
-out vec3 vWorld;
+out vec3 vFromEye;
 void main() {
     vec3 p = mix(aPosition, aPositionNext, uBlend);
-    vec3 n = mix(aNormal, aNormalNext, uBlend);
     vec4 w = uModel * vec4(p, 1.0);
-    vWorld = w.xyz;
-    vNormal = uNormalMatrix * n;
+    vFromEye = w.xyz - uEye;
+#if LIT
+    vec3 n = normalize(uNormalMatrix * mix(aNormal, aNormalNext, uBlend));
+    float keyF = dot(n, uKeyDir), fillF = dot(n, uFillDir);
+    vLightFront = uColor * (uAmbient + vec3(0.62) * max(keyF, 0.0) + vec3(0.16) * max(fillF, 0.0));
+    vLightBack = uColor * (uAmbient + vec3(0.62) * max(-keyF, 0.0) + vec3(0.16) * max(-fillF, 0.0));
+#endif
     vUv = aUv;
     gl_Position = uViewProjection * w;
 }
 )";
 
+// Opaque surfaces (LIT): texture x material colour x light. Blended ones:
+// the texture tinted by the material's hue, opacity texel alpha x uAlpha.
 const char* kFragment = R"(#version 330 core
-in vec3 vNormal;
 in vec2 vUv;
-in vec3 vWorld;
+in vec3 vFromEye;
+#if LIT
+in vec3 vLightFront;
+in vec3 vLightBack;
+#else
+uniform vec3 uHue;
+uniform float uAlpha;
+#endif
 uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform int uMode;  // 0: opaque and lit, 1: blended
-uniform vec3 uAmbient;
-uniform vec3 uKeyDir;
-uniform vec3 uFillDir;
-uniform vec3 uEye;
 uniform vec3 uFogColor;
-uniform vec3 uFog;  // start, end, on
+uniform vec2 uFog;
 out vec4 fragColor;
 void main() {
     vec4 t = texture(uTexture, vUv);
-    float fog = 1.0;
-    if (uFog.z > 0.5) fog = clamp((uFog.y - distance(vWorld, uEye)) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
-    if (uMode == 0) {
+    float fog = clamp(uFog.x - length(vFromEye) * uFog.y, 0.0, 1.0);
+#if LIT
 #if CUTOUT
-        if (t.a < 0.5) discard;
+    if (t.a < 0.5) discard;
 #endif
-        // Surfaces are lit from whichever side faces the camera, so open
-        // shapes (sign boards, planes) and files wound either way look right.
-        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        float key = max(dot(n, uKeyDir), 0.0);
-        float fill = max(dot(n, uFillDir), 0.0);
-        vec3 light = uAmbient + vec3(0.62) * key + vec3(0.16) * fill;
-        vec3 c = t.rgb * uColor.rgb * light;
-        fragColor = vec4(mix(uFogColor, c, fog), 1.0);
-    } else {
-        float brightness = max(uColor.r, max(uColor.g, uColor.b));
-        vec3 hue = brightness > 0.0 ? uColor.rgb / brightness : vec3(1.0);
-        float a = t.a * uColor.a * brightness;
-#if CUTOUT
-        if (a < 0.004) discard;
+    vec3 c = t.rgb * (gl_FrontFacing ? vLightFront : vLightBack);
+    fragColor = vec4(mix(uFogColor, c, fog), 1.0);
+#else
+    float a = t.a * uAlpha;
+    if (a < 0.004) discard;
+    fragColor = vec4(mix(uFogColor, t.rgb * uHue, fog), a);
 #endif
-        fragColor = vec4(mix(uFogColor, t.rgb * hue, fog), a);
-    }
 }
 )";
 
@@ -117,11 +128,13 @@ Md2Pose PoseOf(const ModelInstance& m, int frameCount, float clock) {
 }
 
 ScenePass::ScenePass(GpuCache& cache) : cache_(cache) {
-    Build(solid_, "mesh", false);
+    Build(solid_, "mesh", Kind::Solid);
     try {
-        Build(cutout_, "cut-out mesh", true);
+        Build(cutout_, "cut-out mesh", Kind::Cutout);
+        Build(blendedProgram_, "blended mesh", Kind::Blended);
     } catch (...) {
         glDeleteProgram(solid_.id);
+        glDeleteProgram(cutout_.id);
         throw;
     }
     opaque_.reserve(1024);
@@ -131,20 +144,26 @@ ScenePass::ScenePass(GpuCache& cache) : cache_(cache) {
 ScenePass::~ScenePass() {
     glDeleteProgram(solid_.id);
     glDeleteProgram(cutout_.id);
+    glDeleteProgram(blendedProgram_.id);
 }
 
-void ScenePass::Build(Program& p, const char* name, bool cutout) {
-    // The variant is chosen by a line after the #version line.
-    std::string fragment = kFragment;
-    fragment.insert(fragment.find('\n') + 1, cutout ? "#define CUTOUT 1\n" : "#define CUTOUT 0\n");
-    p.id = BuildProgram(name, kVertex, fragment.c_str());
+void ScenePass::Build(Program& p, const char* name, Kind kind) {
+    // The variant is chosen by lines after the #version line.
+    const char* defines = kind == Kind::Solid    ? "#define LIT 1\n#define CUTOUT 0\n"
+                          : kind == Kind::Cutout ? "#define LIT 1\n#define CUTOUT 1\n"
+                                                 : "#define LIT 0\n#define CUTOUT 1\n";
+    std::string vertex = kVertex, fragment = kFragment;
+    vertex.insert(vertex.find('\n') + 1, defines);
+    fragment.insert(fragment.find('\n') + 1, defines);
+    p.id = BuildProgram(name, vertex.c_str(), fragment.c_str());
     p.uModel = glGetUniformLocation(p.id, "uModel");
     p.uNormalMatrix = glGetUniformLocation(p.id, "uNormalMatrix");
     p.uViewProjection = glGetUniformLocation(p.id, "uViewProjection");
     p.uBlend = glGetUniformLocation(p.id, "uBlend");
     p.uTexture = glGetUniformLocation(p.id, "uTexture");
     p.uColor = glGetUniformLocation(p.id, "uColor");
-    p.uMode = glGetUniformLocation(p.id, "uMode");
+    p.uHue = glGetUniformLocation(p.id, "uHue");
+    p.uAlpha = glGetUniformLocation(p.id, "uAlpha");
     p.uAmbient = glGetUniformLocation(p.id, "uAmbient");
     p.uKeyDir = glGetUniformLocation(p.id, "uKeyDir");
     p.uFillDir = glGetUniformLocation(p.id, "uFillDir");
@@ -166,7 +185,9 @@ void ScenePass::SetFrameUniforms(const Program& p, const Scene& scene, const Fra
     glUniform3f(p.uEye, view.eye.x, view.eye.y, view.eye.z);
     const Rgba fogColor = ToRgba(scene.fog.color);
     glUniform3f(p.uFogColor, fogColor.r, fogColor.g, fogColor.b);
-    glUniform3f(p.uFog, scene.fog.start, scene.fog.end, scene.fog.enabled ? 1.0f : 0.0f);
+    const float range = std::max(scene.fog.end - scene.fog.start, 1e-3f);
+    if (scene.fog.enabled) glUniform2f(p.uFog, scene.fog.end / range, 1.0f / range);
+    else glUniform2f(p.uFog, 1.0f, 0.0f);
 }
 
 void ScenePass::Use(const Program& p) {
@@ -175,8 +196,14 @@ void ScenePass::Use(const Program& p) {
     current_ = &p;
 }
 
-void ScenePass::SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale) {
-    const glm::mat4 model = ModelMatrix(position, orientation, scale);
+void ScenePass::SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale, const GpuModel* packed) {
+    glm::mat4 model = ModelMatrix(position, orientation, scale);
+    if (packed) {
+        // The model's positions are whole steps across its box.
+        const glm::mat4 unpack(glm::vec4(packed->unpackScale.x, 0, 0, 0), glm::vec4(0, packed->unpackScale.y, 0, 0),
+                               glm::vec4(0, 0, packed->unpackScale.z, 0), glm::vec4(ToGlm(packed->unpackOffset), 1));
+        model = model * unpack;
+    }
     const glm::mat3 normal = NormalMatrix(orientation, scale);
     glUniformMatrix4fv(current_->uModel, 1, GL_FALSE, &model[0][0]);
     glUniformMatrix3fv(current_->uNormalMatrix, 1, GL_FALSE, &normal[0][0]);
@@ -197,10 +224,16 @@ void ScenePass::SetMaterial(const Scene& scene, int material, GLuint texture, bo
     Rgba c{1, 1, 1, 1};
     if (material >= 0 && static_cast<size_t>(material) < scene.materials.size() && scene.materials[material].alive)
         c = ToRgba(scene.materials[material].color);
-    glUniform4f(current_->uColor, c.r, c.g, c.b, c.a);
+    if (blended) {
+        const float brightness = std::max({c.r, c.g, c.b});
+        if (brightness > 0) glUniform3f(current_->uHue, c.r / brightness, c.g / brightness, c.b / brightness);
+        else glUniform3f(current_->uHue, 1, 1, 1);
+        glUniform1f(current_->uAlpha, c.a * brightness);
+    } else {
+        glUniform3f(current_->uColor, c.r, c.g, c.b);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glUniform1i(current_->uMode, blended ? 1 : 0);
 }
 
 bool ScenePass::Visible(const glm::vec3& localCenter, float radius, const Vec3& position, const Mat3& orientation,
@@ -214,7 +247,7 @@ void ScenePass::DrawMesh(const Scene& scene, const MeshInstance& m, bool blended
     const GpuMesh& g = cache_.Mesh(m.data);
     bool seeThrough = false;
     const GLuint texture = TextureOf(scene, m.texture, seeThrough);
-    Use(blended || seeThrough ? cutout_ : solid_);
+    Use(blended ? blendedProgram_ : seeThrough ? cutout_ : solid_);
     SetTransform(m.position, m.orientation, m.scale);
     SetMaterial(scene, m.material, texture, blended);
     glUniform1f(current_->uBlend, 0.0f);
@@ -228,12 +261,21 @@ void ScenePass::DrawModel(const Scene& scene, const ModelInstance& m, float cloc
     bool seeThrough = false;
     const GLuint texture = TextureOf(scene, m.texture, seeThrough);
     Use(seeThrough ? cutout_ : solid_);
-    SetTransform(m.position, m.orientation, m.scale);
+    SetTransform(m.position, m.orientation, m.scale, &g);
     SetMaterial(scene, -1, texture, false);
     glUniform1f(current_->uBlend, pose.t);
     glBindVertexArray(g.vao);
     g.BindFrames(pose.a, pose.b);
-    glDrawArrays(GL_TRIANGLES, 0, g.vertexCount);
+    glDrawElements(GL_TRIANGLES, g.indexCount, g.indexType, nullptr);
+}
+
+void ScenePass::Prepare(const Scene& scene) {
+    for (const MeshInstance& m : scene.meshes)
+        if (m.alive && m.data) cache_.Mesh(m.data);
+    for (const ModelInstance& m : scene.models)
+        if (m.alive && m.data) cache_.Model(m.data);
+    for (const Texture& t : scene.textures)
+        if (t.alive && t.image) cache_.Texture(t.image, (t.flag & 1) != 0);
 }
 
 void ScenePass::Draw(const Scene& scene, const FrameView& view, ParticlePass& particles, float clock) {
@@ -245,6 +287,7 @@ void ScenePass::Draw(const Scene& scene, const FrameView& view, ParticlePass& pa
     // counter-clockwise, which the lighting uses to tell the sides apart).
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    SetFrameUniforms(blendedProgram_, scene, view);
     SetFrameUniforms(cutout_, scene, view);
     SetFrameUniforms(solid_, scene, view);
     current_ = &solid_;
@@ -268,8 +311,7 @@ void ScenePass::Draw(const Scene& scene, const FrameView& view, ParticlePass& pa
         const ModelInstance& m = scene.models[i];
         if (!m.alive || !m.data) continue;
         const GpuModel& g = cache_.Model(m.data);
-        if (g.vertexCount == 0 ||
-            !Visible(ToGlm(g.center), g.radius, m.position, m.orientation, m.scale, view, center))
+        if (g.indexCount == 0 || !Visible(ToGlm(g.center), g.radius, m.position, m.orientation, m.scale, view, center))
             continue;
         const glm::vec3 d = center - view.eye;
         opaque_.push_back({glm::dot(d, d), false, true, i});

@@ -32,6 +32,8 @@ public:
 
     // `clock` is seconds since the renderer started (the saucer's light ring).
     void Draw(const Scene& scene, const FrameView& view, ParticlePass& particles, float clock);
+    // Uploads every live mesh, model and texture of the scene not yet uploaded.
+    void Prepare(const Scene& scene);
 
 private:
     struct Item {
@@ -40,15 +42,18 @@ private:
         bool model;     // opaque list: an MD2 model, else a mesh
         size_t index;
     };
-    // One shader program; the cut-out variant discards see-through texels
-    // (which costs the early depth test, so surfaces without any use the other).
+    // Opaque surfaces and blended ones have programs of their own (a branch
+    // on a uniform costs both sides on a software rasteriser); the opaque
+    // cut-out variant discards see-through texels (which costs the early depth
+    // test, so surfaces without any use the other).
     struct Program {
         GLuint id = 0;
-        GLint uModel = -1, uNormalMatrix = -1, uViewProjection = -1, uBlend = -1, uTexture = -1, uColor = -1,
-              uMode = -1, uAmbient = -1, uKeyDir = -1, uFillDir = -1, uEye = -1, uFogColor = -1, uFog = -1;
+        GLint uModel = -1, uNormalMatrix = -1, uViewProjection = -1, uBlend = -1, uTexture = -1, uColor = -1, uHue = -1,
+              uAlpha = -1, uAmbient = -1, uKeyDir = -1, uFillDir = -1, uEye = -1, uFogColor = -1, uFog = -1;
     };
+    enum class Kind { Solid, Cutout, Blended };
 
-    void Build(Program& p, const char* name, bool cutout);
+    void Build(Program& p, const char* name, Kind kind);
     void SetFrameUniforms(const Program& p, const Scene& scene, const FrameView& view);
     void Use(const Program& p);
     // The texture of an instance and whether it has see-through texels.
@@ -58,10 +63,12 @@ private:
                  const Vec3& scale, const FrameView& view, glm::vec3& center) const;
     void DrawMesh(const Scene& scene, const MeshInstance& m, bool blended);
     void DrawModel(const Scene& scene, const ModelInstance& m, float clock);
-    void SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale);
+    // `packed`: a model whose positions are stored in steps of its box.
+    void SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale,
+                      const GpuModel* packed = nullptr);
 
     GpuCache& cache_;
-    Program solid_, cutout_;
+    Program solid_, cutout_, blendedProgram_;
     const Program* current_ = nullptr;
     std::vector<Item> opaque_, blended_;
 };
