@@ -103,6 +103,10 @@ struct StrelaRec {
     float X = 0, Y = 0, Z = 0;
     Color SparkColor;
     bool Active = false;
+    // The heading's sine and cosine, kept while Angle stays what they were
+    // taken of: a shot never turns in flight, and the same angle gives the
+    // same numbers, so the flight is exactly as if they were taken anew.
+    float TrigAngle = 0, SinAngle = 0, CosAngle = 1;
 };
 
 // X and Z of a camera point.

@@ -77,8 +77,13 @@ void LetStrielAlien(GameState& g) {
         StrelaRec& s = g.Strely[i];
         if (!s.Active) continue;
         const float step = g.Tools.TimeScale(s.Speed * g.SpeedFactor);
-        s.X += step * std::sin(s.Angle);
-        s.Z += step * std::cos(s.Angle);
+        if (s.TrigAngle != s.Angle) {
+            s.SinAngle = std::sin(s.Angle);
+            s.CosAngle = std::cos(s.Angle);
+            s.TrigAngle = s.Angle;
+        }
+        s.X += step * s.SinAngle;
+        s.Z += step * s.CosAngle;
         g.MeshBuilder.SelectMesh(g.Handles.laser[i]);
         g.MeshBuilder.SetPosition({s.X, s.Y, s.Z});
         g.MeshBuilder.SetRotation({0, s.Angle * kShotDegPerRad, 0});
