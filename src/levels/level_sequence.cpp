@@ -49,7 +49,12 @@ void INTlevel(GameState& g) {
     }
     const LevelRow* row = FindLevel(g.LevelNo);
     if (!row) throw engine::Error("there is no level " + std::to_string(g.LevelNo) + " (levels are 1 to 9)");
-    row->build(g);
+    try {
+        row->build(g);
+    } catch (const engine::Error& e) {
+        // A placement past a store's capacity names the kind; say which level too.
+        throw engine::Error("level " + std::to_string(g.LevelNo) + ": " + e.what());
+    }
     g.SlowMo = row->slowMo;
     ShowLevelInfo(g, row->name, row->code);
 }

@@ -12,8 +12,10 @@
 #include "frontend/front.h"
 #include "frontend/menu.h"
 #include "frontend/screens.h"
+#include "levels/level_sequence.h"
 #include "levels/level_table.h"
 #include "support/headless_game.h"
+#include "weapons/shots.h"
 #include "world/assets.h"
 
 namespace {
@@ -64,6 +66,28 @@ TEST(LevelTable, ARestartGivesEachLevelItsEnemiesAndSlowMotionAndKeepsTheBrains)
         EXPECT_FALSE(g.Falling) << what;
         EXPECT_EQ(g.JumpPhase, 0) << what << ": the next jump would start past its top";
     }
+}
+
+// A level whose objects do not fit the stores is an error that names the
+// level and the kind, and nothing is written past the end.
+TEST(LevelTable, ABuildPastAStoresCapacityNamesTheLevelAndTheKind) {
+    GameState g = HeadlessGame();
+    g.LanguageName = "english";
+    g.SpeedFactor = 2.55f;
+    AllModels(g);
+    TexModMat(g);
+    StrelaModels(g);
+    g.LevelNo = 2;
+    g.CountS = static_cast<int16_t>(g.ObjS.size() - 10);  // the tiles of an earlier build still there
+    try {
+        INTlevel(g);
+        FAIL() << "level 2 was built into a full store";
+    } catch (const engine::Error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("level 2"), std::string::npos) << what;
+        EXPECT_NE(what.find("tiles"), std::string::npos) << what;
+    }
+    EXPECT_EQ(g.CountS, static_cast<int16_t>(g.ObjS.size()));
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ int PlayLevel(const Args& args) {
     if (!Run(g, start)) return 1;
 
     if (!driver.Finished()) {
-        std::fprintf(stderr, "velmora-solver: %s\n",
+        std::fprintf(stderr, "velmora-solver: level %d: %s\n", args.level,
                      driver.Failed() ? driver.Failure().c_str()
                                      : ("no arrival within " + std::to_string(args.maxFrames) +
                                         " frames (stuck at step " + std::to_string(driver.StepIndex()) + ")")
