@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "bench_world.h"
 
 #include "core/game_loop.h"
 #include "engine/scancodes.h"
@@ -38,19 +39,6 @@ void BuildLevel(GameState& g) {
     HoldKey(g, engine::key::Right);
 }
 
-// Keeps ten shots in the air: a shot that ended is fired again from the alien.
-void KeepTenShotsFlying(GameState& g) {
-    for (int i = 0; i < 10; ++i) {
-        StrelaRec& s = g.Strely[i];
-        if (s.Active) continue;
-        s.Active = true;
-        s.X = g.AlienX;
-        s.Y = g.AlienY + 30;
-        s.Z = g.AlienZ;
-        s.Angle = 0.6f * i;
-    }
-}
-
 // A frame's steps as the frame loop runs them, without the render: the
 // gameplay list, the every-frame list, and the camera placement.
 void BM_GameplayFrame(benchmark::State& state) {
@@ -60,7 +48,7 @@ void BM_GameplayFrame(benchmark::State& state) {
     BuildLevel(g);
     const long before = gAllocations;
     for (auto _ : state) {
-        KeepTenShotsFlying(g);
+        KeepShotsFlying(g, 10, 0.6f);
         GameplayUpdate(g);
         EveryFrame(g);
         CamPos(g);
@@ -82,7 +70,7 @@ void BM_FrameStep(benchmark::State& state) {
     BitMapInt(g);
     const long before = gAllocations;
     for (auto _ : state) {
-        KeepTenShotsFlying(g);
+        KeepShotsFlying(g, 10, 0.6f);
         FrameStep(g);
         g.Health = 100;
         benchmark::ClobberMemory();

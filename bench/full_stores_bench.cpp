@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "bench_world.h"
 
 #include "core/game_loop.h"
 #include "core/startup.h"
@@ -42,26 +43,13 @@ void BuildFullLevel(GameState& g) {
     HoldKey(g, engine::key::Right);
 }
 
-// Keeps every shot slot in the air, fanned out from the alien.
-void KeepEveryShotFlying(GameState& g) {
-    for (int i = 0; i < 151; ++i) {
-        StrelaRec& s = g.Strely[static_cast<size_t>(i)];
-        if (s.Active) continue;
-        s.Active = true;
-        s.X = g.AlienX;
-        s.Y = g.AlienY + 30;
-        s.Z = g.AlienZ;
-        s.Angle = 0.0416f * i;
-    }
-}
-
 void BM_FullStoresFrameStep(benchmark::State& state) {
     GameState g = HeadlessGame();
     BuildFullLevel(g);
     if (state.range(0) == 0) g.GridS = g.GridW = g.GridBox = StaticGrid{};  // the full scans
     const long before = gAllocations;
     for (auto _ : state) {
-        KeepEveryShotFlying(g);
+        KeepShotsFlying(g, 151, 0.0416f);
         FrameStep(g);
         g.Health = 100;
         benchmark::ClobberMemory();

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "bench_world.h"
 
 #include "core/game_loop.h"
 #include "core/startup.h"
@@ -16,23 +17,9 @@
 
 namespace {
 
-void BuildLevel1(GameState& g) {
-    StartPlay(g);
-    g.LanguageName = "english";
-    AllModels(g);
-    LoadLevelAssets(g);
-    LEVELA(g);
-    FinishLevel(g);
-    BitMapInt(g);
-    g.AlienX = 25;
-    g.AlienZ = 100;
-    HoldKey(g, engine::key::Up);
-    HoldKey(g, engine::key::Right);
-}
-
 void BM_Level1FrameStep(benchmark::State& state) {
     GameState g = HeadlessGame();
-    BuildLevel1(g);
+    BuildLevelWalking(g, 1, 25, 100);
     const long before = gAllocations;
     for (auto _ : state) {
         FrameStep(g);
@@ -46,7 +33,7 @@ BENCHMARK(BM_Level1FrameStep);
 
 void BM_Level1EnemySteps(benchmark::State& state) {
     GameState g = HeadlessGame();
-    BuildLevel1(g);
+    BuildLevelWalking(g, 1, 25, 100);
     const long before = gAllocations;
     for (auto _ : state) {
         EnemyWalkers(g);

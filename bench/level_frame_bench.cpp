@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "bench_world.h"
 
 #include "core/game_loop.h"
 #include "core/startup.h"
@@ -18,16 +19,7 @@ namespace {
 void BM_LevelFrameStep(benchmark::State& state) {
     const int16_t level = static_cast<int16_t>(state.range(0));
     GameState g = HeadlessGame();
-    StartPlay(g);
-    g.LevelNo = level;
-    g.LanguageName = "english";
-    AllModels(g);
-    LoadLevelAssets(g);
-    FindLevel(level)->build(g);
-    FinishLevel(g);
-    BitMapInt(g);
-    HoldKey(g, engine::key::Up);
-    HoldKey(g, engine::key::Right);
+    BuildLevelWalking(g, level, 0, 0);
     // The first frames grow a few buffers once (the HUD's text, the frame's
     // lists); the count starts after them.
     for (int i = 0; i < 100; ++i) FrameStep(g);

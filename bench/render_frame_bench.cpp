@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "alloc_counter.h"
+#include "bench_world.h"
 
 #include "core/game_loop.h"
 #include "core/startup.h"
@@ -21,20 +22,6 @@
 
 namespace {
 
-void BuildLevel1(GameState& g) {
-    StartPlay(g);
-    g.LanguageName = "english";
-    AllModels(g);
-    LoadLevelAssets(g);
-    LEVELA(g);
-    FinishLevel(g);
-    BitMapInt(g);
-    g.AlienX = 25;
-    g.AlienZ = 100;
-    HoldKey(g, engine::key::Up);
-    HoldKey(g, engine::key::Right);
-}
-
 void BM_Level1RenderedFrame(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("needs a display (run under xvfb-run)");
@@ -46,7 +33,7 @@ void BM_Level1RenderedFrame(benchmark::State& state) {
     w.hidden = state.range(0) == 0;
     engine::GlRenderer renderer(w);
     GameState g = HeadlessGame();
-    BuildLevel1(g);
+    BuildLevelWalking(g, 1, 25, 100);
     renderer.Prepare(g.ctx->scene);
     // The first frames settle the driver's shader variants and the caches.
     for (int i = 0; i < 30; ++i) {

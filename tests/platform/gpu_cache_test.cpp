@@ -12,29 +12,13 @@
 #include "engine/gl/gl_window.h"
 #include "engine/gl/gpu_cache.h"
 #include "platform/display.h"
-
-void KeepGlDriverLoaded();  // leak_suppressions_test.cpp
+#include "platform/shared_gl.h"
 
 namespace {
 
 using namespace engine;
 
-GlWindow* SharedWindow() {
-    static std::unique_ptr<GlWindow> window;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        if (HaveDisplay()) {
-            WindowOptions w;
-            w.hidden = true;
-            w.windowed = true;
-            w.vsync = false;
-            window = std::make_unique<GlWindow>(w);
-            KeepGlDriverLoaded();
-        }
-    }
-    return window.get();
-}
+GlWindow* SharedWindow() { return SharedHiddenGl<GlWindow>(); }
 
 #define NEED_CONTEXT() SKIP_WITHOUT_DISPLAY(SharedWindow() != nullptr)
 

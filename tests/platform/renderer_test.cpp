@@ -16,29 +16,13 @@
 #include "engine/gl/png_io.h"
 #include "engine/gl/scene_pass.h"
 #include "platform/display.h"
-
-void KeepGlDriverLoaded();  // leak_suppressions_test.cpp
+#include "platform/shared_gl.h"
 
 namespace {
 
 using namespace engine;
 
-GlRenderer* SharedRenderer() {
-    static std::unique_ptr<GlRenderer> renderer;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        if (HaveDisplay()) {
-            WindowOptions w;
-            w.hidden = true;
-            w.windowed = true;
-            w.vsync = false;
-            renderer = std::make_unique<GlRenderer>(w);
-            KeepGlDriverLoaded();
-        }
-    }
-    return renderer.get();
-}
+GlRenderer* SharedRenderer() { return SharedHiddenGl<GlRenderer>(); }
 
 #define NEED_RENDERER()           \
     GlRenderer* r = SharedRenderer(); \

@@ -6,7 +6,6 @@
 // frames per run (default 3000).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -71,7 +70,6 @@ TEST(Soak, RandomInputThroughEveryLevelStaysFiniteAndEndsCleanly) {
                     ADD_FAILURE() << what << ": a non-finite field in frame " << lines - 1 << ": " << line.substr(0, 400);
             }
             EXPECT_GT(lines, 0) << what;
-            if (std::getenv("VELMORA_SOAK_VERBOSE")) std::printf("%s: %d frames\n", what.c_str(), lines);
         }
 }
 

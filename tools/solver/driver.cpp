@@ -21,6 +21,8 @@ float Wrap(float a) {
 bool InAir(const GameState& g) { return g.JumpUp || g.JumpDown || g.Falling; }
 
 // Standing on a turning platform (the test the game's floor check makes).
+// note: like a small tile, a turning platform leaves an alien that came down on
+// it up to one drop above its top.
 bool OnTurningPlatform(const GameState& g) {
     for (int i = 0; i <= g.LastF; ++i) {
         const ObjRec& o = g.ObjF[static_cast<size_t>(i)];
@@ -45,19 +47,6 @@ const ObjRec* TurningPlatformUnder(const GameState& g) {
         if (std::fabs(g.AlienX - f.X) < 40 && std::fabs(g.AlienZ - f.Z) < 40 && StandsAt(g, f.Y)) return &f;
     }
     return nullptr;
-}
-
-// The turning platform the alien stands on, or -1.
-int SpinnerUnder(const GameState& g) {
-    for (int i = 0; i <= g.LastF; ++i) {
-        const ObjRec& f = g.ObjF[static_cast<size_t>(i)];
-        // note: the collision's own window; a turning platform, like a small
-        // tile, leaves an alien that came down on it up to one drop above its top.
-        if (std::fabs(f.X - g.AlienX) < 40 && std::fabs(f.Z - g.AlienZ) < 40 && f.Y - 23 < g.AlienY &&
-            g.AlienY - g.Tools.TimeScale(4.1f * g.SpeedFactor) < f.Y)
-            return i;
-    }
-    return -1;
 }
 
 // A moving platform lies under the alien.
@@ -191,7 +180,7 @@ bool Driver::DoHopOver(const GameState& g, const Step& s, Keys& k) {
         return true;
     }
     const bool ready = !s.until || s.until(g);
-    if (SpinnerUnder(g) >= 0) {
+    if (OnTurningPlatform(g)) {
         // A turning platform turns the alien (two collision calls a frame) in
         // the frame the keys reach it and in the frame of the take-off; the
         // turning keys cannot hold against it to the left, so let it carry the
@@ -212,6 +201,19 @@ bool Driver::DoHopOver(const GameState& g, const Step& s, Keys& k) {
         k[engine::key::Space] = true;
     }
     return false;
+}
+
+// A jump that keeps its take-off heading: forward held and no steering while in
+// the air, landed on the first frame back on the ground.
+Driver::Flight Driver::HoldHeadingInFlight(const GameState& g, Keys& k) {
+    if (InAir(g)) {
+        airborne_ = true;
+        k[engine::key::Up] = true;
+        return Flight::InAir;
+    }
+    if (!airborne_) return Flight::Grounded;
+    airborne_ = false;
+    return Flight::Landed;
 }
 
 void Driver::Track(const GameState& g) {
@@ -518,15 +520,7 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             return inside && (s.x == 0 || (s.x > 0) == a.ZUp);
         }
         case Kind::LeapAhead: {
-            if (InAir(g)) {
-                airborne_ = true;
-                k[engine::key::Up] = true;  // no steering in the air: the take-off heading holds
-                return false;
-            }
-            if (airborne_) {
-                airborne_ = false;
-                return true;
-            }
+            if (const Flight f = HoldHeadingInFlight(g, k); f != Flight::Grounded) return f == Flight::Landed;
             // Take off only in a frame that needs no turn, so the heading is within
             // the dead band of the target's direction at every frame time.
             Face(g, s.x, s.z, k);
@@ -551,16 +545,8 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
             return false;
         }
-        case Kind::LeapOver: {  // airborne_ as LeapAhead keeps it
-            if (InAir(g)) {
-                airborne_ = true;
-                k[engine::key::Up] = true;  // no steering in the air: the take-off heading holds
-                return false;
-            }
-            if (airborne_) {
-                airborne_ = false;
-                return true;
-            }
+        case Kind::LeapOver: {
+            if (const Flight f = HoldHeadingInFlight(g, k); f != Flight::Grounded) return f == Flight::Landed;
             if (OnTurningPlatform(g)) {
                 const float err = FaceOnTurner(g, s.x, s.z, k);
                 if (std::fabs(err) <= TurnerBand(g)) {

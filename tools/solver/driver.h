@@ -100,6 +100,8 @@ private:
     float AimLed(const GameState& g, const Step& s, Keys& k) const;
     float AimAt(const GameState& g, float px, float pz, Keys& k) const;
     bool DoStep(const GameState& g, const Step& s, Keys& k);
+    enum class Flight { Grounded, InAir, Landed };
+    Flight HoldHeadingInFlight(const GameState& g, Keys& k);
     bool DoHopOver(const GameState& g, const Step& s, Keys& k);
     void Track(const GameState& g);
 
@@ -119,7 +121,7 @@ private:
     bool orbitValid_ = false;
     float stuckTime_ = 0;  // ShootHarmless: time units spent unable to turn onto the target
     float lastCooldown_ = 0;
-    bool airborne_ = false;  // LeapAhead: the jump has left the ground
+    bool airborne_ = false;  // LeapAhead, LeapOver: the jump has left the ground
     // HopTo: the step the flags below belong to, whether the alien faces the mark
     // on a turning platform, and whether it has left the ground.
     size_t hopStep_ = static_cast<size_t>(-1);
