@@ -123,7 +123,8 @@ void LetStrielAlien(GameState& g) {
 }
 
 bool StrelaOutOfRange(const GameState& g, const StrelaRec& shot) {
-    return Distance3D({g.AlienX, g.AlienY, g.AlienZ}, {shot.X, shot.Y, shot.Z}) > 800;
+    const float d2 = DistanceSquared3D({g.AlienX, g.AlienY, g.AlienZ}, {shot.X, shot.Y, shot.Z});
+    return d2 > 800 * 800 && std::sqrt(d2) > 800;  // the same root Distance3D takes
 }
 
 void StrelaImpact(GameState& g, Color color, const StrelaRec& shot) {
