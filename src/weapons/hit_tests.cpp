@@ -14,6 +14,29 @@ inline bool Inside(const StrelaRec& s, float X, float Z, float h) {
     return std::fabs(s.X - X) < h && std::fabs(s.Z - Z) < h;
 }
 
+// Whether an object of the store holds the shot: within 32 of it on X and Z,
+// and the shot's height strictly between the object's Y - below and Y + above.
+// One is enough, so the search ends at the first.
+template <size_t N>
+bool AnyHolds(const std::array<ObjRec, N>& store, int16_t last, const StaticGrid& grid,
+              const char* what, const StrelaRec& s, float below, float above) {
+    auto holds = [&](const ObjRec& o) {
+        return Inside(s, o.X, o.Z, 32) && o.Y - below < s.Y && s.Y < o.Y + above;
+    };
+    if (grid.Serves(last, 32)) {
+        const StaticGrid::Range near = grid.Near(s.X, s.Z);
+        // Rounding keeps order: each object's Y - below and Y + above lie
+        // between those of the cell's lowest and highest Y.
+        if (!(near.yMin - below < s.Y && s.Y < near.yMax + above)) return false;
+        for (const int16_t i : near)
+            if (holds(store[static_cast<size_t>(i)])) return true;
+        return false;
+    }
+    for (int i = 0, end = LoopEnd(store, last, what); i <= end; ++i)
+        if (holds(store[static_cast<size_t>(i)])) return true;
+    return false;
+}
+
 // How an enemy kind takes a shot.
 enum class Takes {
     WhileAlive,         // counts while its life is above 0, and then loses the damage
@@ -55,14 +78,8 @@ bool HitKind(std::array<Enemy, N>& kind, float last, const char* what, const Str
 }  // namespace
 
 bool StrelaHitWorld(const GameState& g, const StrelaRec& shot) {
-    bool hit = false;
-    ForEachNear(g.ObjS, g.LastS, g.GridS, "ObjS", 32, shot.X, shot.Z, [&](const ObjRec& o) {
-        if (Inside(shot, o.X, o.Z, 32) && o.Y - 30 < shot.Y && shot.Y < o.Y + 10) hit = true;
-    });
-    ForEachNear(g.ObjBox, g.LastBox, g.GridBox, "ObjBox", 32, shot.X, shot.Z, [&](const ObjRec& o) {
-        if (Inside(shot, o.X, o.Z, 32) && o.Y - 3 < shot.Y && shot.Y < o.Y + 50) hit = true;
-    });
-    return hit;
+    return AnyHolds(g.ObjS, g.LastS, g.GridS, "ObjS", shot, 30, 10) ||
+           AnyHolds(g.ObjBox, g.LastBox, g.GridBox, "ObjBox", shot, 3, 50);
 }
 
 bool StrelaHitBotA(GameState& g, const StrelaRec& shot) {
