@@ -9,6 +9,10 @@
 #include "levels/level_table.h"
 #include "world/world_fixture.h"
 
+// The first frames grow a few buffers once (the HUD's text, the frame's lists);
+// a benchmark that counts allocations runs this many before it starts.
+constexpr int kWarmUpFrames = 100;
+
 // Level `level` as the game builds it, all its enemies placed, the status bar
 // up, and the alien at (x, z) holding Up and Right, so it walks a small circle.
 inline void BuildLevelWalking(GameState& g, int16_t level, float x, float z) {

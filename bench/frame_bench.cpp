@@ -46,7 +46,7 @@ void BM_GameplayFrame(benchmark::State& state) {
     g.LanguageName = "english";
     ObrazkyINT(g);  // the exit prompt's picture, should the alien fall off
     BuildLevel(g);
-    const long before = gAllocations;
+    AllocationCount allocs;
     for (auto _ : state) {
         KeepShotsFlying(g, 10, 0.6f);
         GameplayUpdate(g);
@@ -55,8 +55,7 @@ void BM_GameplayFrame(benchmark::State& state) {
         g.Health = 100;  // the hazard tiles would end the run otherwise
         benchmark::ClobberMemory();
     }
-    state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(gAllocations - before), benchmark::Counter::kAvgIterations);
+    allocs.Report(state);
 }
 BENCHMARK(BM_GameplayFrame);
 
@@ -68,15 +67,19 @@ void BM_FrameStep(benchmark::State& state) {
     ObrazkyINT(g);  // the status bar and the exit prompt's pictures
     BuildLevel(g);
     BitMapInt(g);
-    const long before = gAllocations;
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        KeepShotsFlying(g, 10, 0.6f);
+        FrameStep(g);
+        g.Health = 100;
+    }
+    AllocationCount allocs;
     for (auto _ : state) {
         KeepShotsFlying(g, 10, 0.6f);
         FrameStep(g);
         g.Health = 100;
         benchmark::ClobberMemory();
     }
-    state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(gAllocations - before), benchmark::Counter::kAvgIterations);
+    allocs.Report(state);
 }
 BENCHMARK(BM_FrameStep);
 

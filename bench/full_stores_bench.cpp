@@ -47,15 +47,19 @@ void BM_FullStoresFrameStep(benchmark::State& state) {
     GameState g = HeadlessGame();
     BuildFullLevel(g);
     if (state.range(0) == 0) g.GridS = g.GridW = g.GridBox = StaticGrid{};  // the full scans
-    const long before = gAllocations;
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        KeepShotsFlying(g, 151, 0.0416f);
+        FrameStep(g);
+        g.Health = 100;
+    }
+    AllocationCount allocs;
     for (auto _ : state) {
         KeepShotsFlying(g, 151, 0.0416f);
         FrameStep(g);
         g.Health = 100;
         benchmark::ClobberMemory();
     }
-    state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(gAllocations - before), benchmark::Counter::kAvgIterations);
+    allocs.Report(state);
     state.SetLabel(state.range(0) ? "static index" : "full scans");
 }
 BENCHMARK(BM_FullStoresFrameStep)->Arg(1)->Arg(0);

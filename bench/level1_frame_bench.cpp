@@ -20,21 +20,24 @@ namespace {
 void BM_Level1FrameStep(benchmark::State& state) {
     GameState g = HeadlessGame();
     BuildLevelWalking(g, 1, 25, 100);
-    const long before = gAllocations;
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        FrameStep(g);
+        g.Health = 100;
+    }
+    AllocationCount allocs;
     for (auto _ : state) {
         FrameStep(g);
         g.Health = 100;
         benchmark::ClobberMemory();
     }
-    state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(gAllocations - before), benchmark::Counter::kAvgIterations);
+    allocs.Report(state);
 }
 BENCHMARK(BM_Level1FrameStep);
 
 void BM_Level1EnemySteps(benchmark::State& state) {
     GameState g = HeadlessGame();
     BuildLevelWalking(g, 1, 25, 100);
-    const long before = gAllocations;
+    AllocationCount allocs;
     for (auto _ : state) {
         EnemyWalkers(g);
         ColAlien(g);
@@ -42,8 +45,7 @@ void BM_Level1EnemySteps(benchmark::State& state) {
         g.Health = 100;
         benchmark::ClobberMemory();
     }
-    state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(gAllocations - before), benchmark::Counter::kAvgIterations);
+    allocs.Report(state);
 }
 BENCHMARK(BM_Level1EnemySteps);
 

@@ -20,17 +20,14 @@ void BM_LevelFrameStep(benchmark::State& state) {
     const int16_t level = static_cast<int16_t>(state.range(0));
     GameState g = HeadlessGame();
     BuildLevelWalking(g, level, 0, 0);
-    // The first frames grow a few buffers once (the HUD's text, the frame's
-    // lists); the count starts after them.
-    for (int i = 0; i < 100; ++i) FrameStep(g);
-    const long before = gAllocations;
+    for (int i = 0; i < kWarmUpFrames; ++i) FrameStep(g);
+    AllocationCount allocs;
     for (auto _ : state) {
         FrameStep(g);
         g.Health = 100;
         benchmark::ClobberMemory();
     }
-    state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(gAllocations - before), benchmark::Counter::kAvgIterations);
+    allocs.Report(state);
     state.SetLabel("level " + std::to_string(level));
 }
 BENCHMARK(BM_LevelFrameStep)->DenseRange(1, 8);

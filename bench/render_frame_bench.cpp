@@ -41,14 +41,13 @@ void BM_Level1RenderedFrame(benchmark::State& state) {
         g.Health = 100;
         renderer.Present(g.ctx->scene, 1 / 30.0f);
     }
-    const long before = gAllocations;
+    AllocationCount allocs;
     for (auto _ : state) {
         FrameStep(g);
         g.Health = 100;
         renderer.Present(g.ctx->scene, 1 / 30.0f);
     }
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(gAllocations - before),
-                                                        benchmark::Counter::kAvgIterations);
+    allocs.Report(state);
     state.SetLabel(renderer.DrewDirectly() ? "into the window" : "offscreen view");
 }
 BENCHMARK(BM_Level1RenderedFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

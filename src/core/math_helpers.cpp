@@ -14,10 +14,7 @@ constexpr int64_t kPi = 31410;     // note: the game's 3.141, not pi
 constexpr float kTwoPi = 6.282f;   // note: the game's 6.282, not two pi
 }  // namespace
 
-float Distance3D(engine::Vec3 a, engine::Vec3 b) {
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
+float Distance3D(engine::Vec3 a, engine::Vec3 b) { return std::sqrt(DistanceSquared3D(a, b)); }
 
 int64_t ArcCos(float x) {
     // Outside -1..1 the root below has no value; nothing in the game passes

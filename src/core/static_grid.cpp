@@ -5,58 +5,75 @@
 
 #include "core/game_state.h"
 
+namespace {
+
+// Squares are entered one unit wider than the widest test: a test that is
+// written as |x - X| < h rounds its difference, and the slack keeps every point
+// it can pass inside a cell of the square.
+constexpr float kSlack = 1;
+
+}  // namespace
+
 void StaticGrid::Build(const ObjRec* objects, int16_t last, float reach) {
     builtFor_ = last;
     reach_ = reach;
-    start_.clear();
+    cells_.clear();
     items_.clear();
     nx_ = nz_ = 0;
     if (last < 0) return;
-    float x1 = objects[0].X, x2 = x1, z1 = objects[0].Z, z2 = z1;
+    const float r = reach + kSlack;
+    float x1 = objects[0].X, z1 = objects[0].Z;
     for (int i = 0; i <= last; ++i) {
         x1 = std::min(x1, objects[i].X);
-        x2 = std::max(x2, objects[i].X);
         z1 = std::min(z1, objects[i].Z);
-        z2 = std::max(z2, objects[i].Z);
     }
-    x0_ = x1 - reach - kCell;
-    z0_ = z1 - reach - kCell;
-    nx_ = static_cast<int>((x2 - x1 + 2 * (reach + kCell)) / kCell) + 1;
-    nz_ = static_cast<int>((z2 - z1 + 2 * (reach + kCell)) / kCell) + 1;
-    // Each object goes into every cell its square (X ± reach, Z ± reach) touches,
-    // counted first, then filled in index order.
-    start_.assign(static_cast<size_t>(nx_) * nz_ + 1, 0);
-    auto span = [&](const ObjRec& o, int& cx1, int& cx2, int& cz1, int& cz2) {
-        cx1 = static_cast<int>((o.X - reach - x0_) / kCell);
-        cx2 = static_cast<int>((o.X + reach - x0_) / kCell);
-        cz1 = static_cast<int>((o.Z - reach - z0_) / kCell);
-        cz2 = static_cast<int>((o.Z + reach - z0_) / kCell);
+    x0_ = x1 - r - kCell;
+    z0_ = z1 - r - kCell;
+    struct Span {
+        int x1, x2, z1, z2;
+    };
+    auto span = [&](const ObjRec& o) {
+        return Span{static_cast<int>((o.X - r - x0_) * kPerCell),
+                    static_cast<int>((o.X + r - x0_) * kPerCell),
+                    static_cast<int>((o.Z - r - z0_) * kPerCell),
+                    static_cast<int>((o.Z + r - z0_) * kPerCell)};
     };
     for (int i = 0; i <= last; ++i) {
-        int cx1, cx2, cz1, cz2;
-        span(objects[i], cx1, cx2, cz1, cz2);
-        for (int cz = cz1; cz <= cz2; ++cz)
-            for (int cx = cx1; cx <= cx2; ++cx) ++start_[static_cast<size_t>(cz) * nx_ + cx + 1];
+        const Span s = span(objects[i]);
+        nx_ = std::max(nx_, s.x2 + 1);
+        nz_ = std::max(nz_, s.z2 + 1);
     }
-    for (size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
-    items_.resize(start_.back());
-    std::vector<uint32_t>& fill = start_;  // advanced per cell below, then restored
+    // Each object goes into every cell its square touches: counted first, then
+    // filled in index order, `end` serving as the cell's cursor.
+    cells_.assign(static_cast<size_t>(nx_) * static_cast<size_t>(nz_), Cell{});
+    auto forCells = [&](const Span& s, auto&& act) {
+        for (int cz = s.z1; cz <= s.z2; ++cz)
+            for (int cx = s.x1; cx <= s.x2; ++cx) act(cells_[CellAt(cx, cz)]);
+    };
+    for (int i = 0; i <= last; ++i) forCells(span(objects[i]), [](Cell& c) { ++c.end; });
+    uint32_t total = 0;
+    for (Cell& c : cells_) {
+        c.first = total;
+        total += c.end;
+        c.end = c.first;
+    }
+    items_.resize(total);
     for (int i = 0; i <= last; ++i) {
-        int cx1, cx2, cz1, cz2;
-        span(objects[i], cx1, cx2, cz1, cz2);
-        for (int cz = cz1; cz <= cz2; ++cz)
-            for (int cx = cx1; cx <= cx2; ++cx) items_[fill[static_cast<size_t>(cz) * nx_ + cx]++] = static_cast<int16_t>(i);
+        const float y = objects[i].Y;
+        forCells(span(objects[i]), [&](Cell& c) {
+            items_[c.end++] = static_cast<int16_t>(i);
+            // A Y that is not a number fails every test of height; it is left out.
+            if (y < c.yMin) c.yMin = y;
+            if (y > c.yMax) c.yMax = y;
+        });
     }
-    // Every cell's start moved to where the next cell starts: shift them back.
-    for (size_t c = start_.size() - 1; c > 0; --c) start_[c] = start_[c - 1];
-    start_[0] = 0;
 }
 
 StaticGrid::Range StaticGrid::Near(float x, float z) const {
-    const float fx = (x - x0_) / kCell, fz = (z - z0_) / kCell;
+    const float fx = (x - x0_) * kPerCell, fz = (z - z0_) * kPerCell;
     // Outside the grid (or not a number) nothing can hold the point.
     if (!(fx >= 0 && fx < static_cast<float>(nx_) && fz >= 0 && fz < static_cast<float>(nz_)))
         return {nullptr, nullptr};
-    const size_t cell = static_cast<size_t>(static_cast<int>(fz)) * nx_ + static_cast<size_t>(static_cast<int>(fx));
-    return {items_.data() + start_[cell], items_.data() + start_[cell + 1]};
+    const Cell& c = cells_[CellAt(static_cast<int>(fx), static_cast<int>(fz))];
+    return {items_.data() + c.first, items_.data() + c.end, c.yMin, c.yMax};
 }

@@ -4,6 +4,7 @@
 #include "weapons/shots.h"
 
 #include <cmath>
+#include <optional>
 
 #include "content/alien_frames.h"
 #include "content/asset_files.h"
@@ -73,9 +74,11 @@ void StrelaFire(GameState& g) {
 }
 
 void LetStrielAlien(GameState& g) {
+    std::optional<ShotTargets> targets;  // taken when the first shot in flight needs them
     for (int i = 0, last = LoopEnd(g.Strely, g.StrelaLast, "Strely"); i <= last; ++i) {
         StrelaRec& s = g.Strely[i];
         if (!s.Active) continue;
+        if (!targets) targets = StrelaTargets(g);
         const float step = g.Tools.TimeScale(s.Speed * g.SpeedFactor);
         if (s.TrigAngle != s.Angle) {
             s.SinAngle = std::sin(s.Angle);
@@ -88,26 +91,18 @@ void LetStrielAlien(GameState& g) {
         g.MeshBuilder.SetPosition({s.X, s.Y, s.Z});
         g.MeshBuilder.SetRotation({0, s.Angle * kShotDegPerRad, 0});
 
-        // Every test runs, none stops at the first hit: one shot damages every
-        // enemy it is inside.
+        // Every enemy test runs, none stops at the first hit: one shot damages
+        // every enemy it is inside. The range changes nothing, so it is only
+        // asked when nothing else ended the shot.
         bool hit = StrelaHitWorld(g, s);
-        hit |= StrelaHitBotA(g, s);
-        hit |= StrelaHitBotB(g, s);
-        hit |= StrelaHitRobot(g, s);
-        hit |= StrelaHitCuciak(g, s);
-        hit |= StrelaHitGolem(g, s);
-        hit |= StrelaOutOfRange(g, s);
+        hit |= StrelaHitEnemies(g, *targets, s);
+        hit = hit || StrelaOutOfRange(g, s);
         if (!hit) continue;
 
         // note: the enemy tests run a second time on the update a shot ends, so an
         // enemy that survived the first pass loses the damage twice; only a hit
         // in this pass plays the hit sound.
-        bool struck = StrelaHitBotA(g, s);
-        struck |= StrelaHitBotB(g, s);
-        struck |= StrelaHitRobot(g, s);
-        struck |= StrelaHitCuciak(g, s);
-        struck |= StrelaHitGolem(g, s);
-        if (struck) {
+        if (StrelaHitEnemies(g, *targets, s)) {
             g.Sound.SelectSound(g.Handles.soundZasah);
             g.Sound.StopSound();
             g.Sound.PlaySound(false, true);
@@ -123,7 +118,8 @@ void LetStrielAlien(GameState& g) {
 }
 
 bool StrelaOutOfRange(const GameState& g, const StrelaRec& shot) {
-    return Distance3D({g.AlienX, g.AlienY, g.AlienZ}, {shot.X, shot.Y, shot.Z}) > 800;
+    const float d2 = DistanceSquared3D({g.AlienX, g.AlienY, g.AlienZ}, {shot.X, shot.Y, shot.Z});
+    return d2 > 800 * 800 && std::sqrt(d2) > 800;  // the same root Distance3D takes
 }
 
 void StrelaImpact(GameState& g, Color color, const StrelaRec& shot) {

@@ -2,6 +2,10 @@
 // height windows, several enemies at once and who loses life when.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <vector>
+
 #include "weapons/hit_tests.h"
 #include "world/world_fixture.h"
 
@@ -105,6 +109,69 @@ TEST_F(HitTest, WhoCountsAndWhoLosesLife) {
     EXPECT_EQ(robot.Zivot, -60);
 }
 
+// StrelaHitEnemies passes over a kind only where none of its enemies could
+// hold the shot: against every kind's own full test, with shots on and a hair
+// either side of each enemy's box edges (the outermost ones bound the kind).
+TEST_F(HitTest, TheEnemyBoundsPassOverOnlyShotsNoEnemyHolds) {
+    std::mt19937 rng(7);
+    auto place = [&] { return static_cast<float>(rng() % 4000) * 0.173f - 300; };
+    auto put = [&](auto& kind, float& count, float& last, int n) {
+        for (int i = 0; i < n; ++i) {
+            const float x = place(), y = place() * 0.1f, z = place();
+            PutEnemy(kind, count, last, x, y, z, rng() % 4 ? 100.0f : 0.0f).Present = rng() % 2;
+        }
+    };
+    put(g.BotA, g.BotACount, g.BotALast, 7);
+    put(g.BotB, g.BotBCount, g.BotBLast, 7);
+    put(g.Robot, g.RobotCount, g.RobotLast, 3);
+    put(g.Cuciak, g.CuciakCount, g.CuciakLast, 6);
+    put(g.Golem, g.GolemCount, g.GolemLast, 6);
+    std::vector<Enemy*> all;
+    for (auto* kind : {&g.BotA, &g.BotB})
+        for (Enemy& e : *kind) all.push_back(&e);
+    for (auto* kind : {&g.Cuciak, &g.Golem})
+        for (Enemy& e : *kind) all.push_back(&e);
+    for (Enemy& e : g.Robot) all.push_back(&e);
+    auto lives = [&] {
+        std::vector<float> v;
+        for (const Enemy* e : all) v.push_back(e->Zivot);
+        return v;
+    };
+    auto restore = [&](const std::vector<float>& v) {
+        for (size_t i = 0; i < all.size(); ++i) all[i]->Zivot = v[i];
+    };
+    const ShotTargets targets = StrelaTargets(g);
+    int probes = 0, hits = 0;
+    auto probe = [&](float x, float y, float z) {
+        Aim(x, y, z);
+        const std::vector<float> before = lives();
+        bool full = StrelaHitBotA(g, shot);
+        full |= StrelaHitBotB(g, shot);
+        full |= StrelaHitRobot(g, shot);
+        full |= StrelaHitCuciak(g, shot);
+        full |= StrelaHitGolem(g, shot);
+        const std::vector<float> afterFull = lives();
+        restore(before);
+        EXPECT_EQ(StrelaHitEnemies(g, targets, shot), full) << x << ", " << y << ", " << z;
+        EXPECT_EQ(lives(), afterFull) << x << ", " << y << ", " << z;
+        ++probes;
+        hits += full;
+    };
+    for (const Enemy* e : all) {
+        for (float h : {15.0f, 17.0f, 25.0f})
+            for (float d : {-h, h})
+                for (float dir : {-INFINITY, 0.0f, INFINITY}) {
+                    const float x = dir == 0 ? e->X + d : std::nextafter(e->X + d, dir);
+                    const float z = dir == 0 ? e->Z + d : std::nextafter(e->Z + d, dir);
+                    probe(x, e->Y + 30, e->Z);
+                    probe(e->X, e->Y + 30, z);
+                }
+        for (float top : {0.0f, 60.0f, 85.0f})
+            for (float dir : {-INFINITY, INFINITY}) probe(e->X, std::nextafter(e->Y + top, dir), e->Z);
+    }
+    EXPECT_GT(hits, probes / 10) << "the probes reach inside the boxes";
+}
+
 TEST_F(HitTest, EmptyKindsReportNoHit) {
     Aim(0, 0, 0);
     EXPECT_FALSE(StrelaHitWorld(g, shot));
@@ -113,6 +180,7 @@ TEST_F(HitTest, EmptyKindsReportNoHit) {
     EXPECT_FALSE(StrelaHitRobot(g, shot));
     EXPECT_FALSE(StrelaHitCuciak(g, shot));
     EXPECT_FALSE(StrelaHitGolem(g, shot));
+    EXPECT_FALSE(StrelaHitEnemies(g, StrelaTargets(g), shot));
 }
 
 }  // namespace
