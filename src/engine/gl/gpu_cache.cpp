@@ -39,10 +39,13 @@ void Grow(Vec3& lo, Vec3& hi, const Vec3& p) {
 }
 
 // A model's frame: position (location `first`) and normal (`first` + 1) of
-// each vertex, both whole numbers (see PackedFrameVertex).
+// each vertex, both whole numbers (see PackedFrameVertex). The position is
+// read as all four of its numbers (the shader takes x, y, z): three 16-bit
+// numbers are a slow fetch for llvmpipe, which made a level's frame a tenth
+// longer.
 void SetPackedAttributes(GLuint first, GLintptr offset) {
     constexpr GLsizei stride = sizeof(PackedFrameVertex);
-    glVertexAttribPointer(first, 3, GL_SHORT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(first, 4, GL_SHORT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
     glVertexAttribPointer(first + 1, 4, GL_INT_2_10_10_10_REV, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offset + offsetof(PackedFrameVertex, normal)));
 }

@@ -11,23 +11,29 @@ namespace {
 
 const char* kVertex = R"(#version 330 core
 uniform vec4 uRect;  // x, y, width, height in pixels from the top left
+uniform vec4 uTint;
 out vec2 vUv;
+flat out vec4 vTint;
 const vec2 kCorner[4] = vec2[4](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(0.0, 1.0), vec2(1.0, 1.0));
 void main() {
     vec2 c = kCorner[gl_VertexID];
     vec2 p = uRect.xy + c * uRect.zw;
     vUv = c;
+    vTint = uTint;
     gl_Position = vec4(p.x / 400.0 - 1.0, 1.0 - p.y / 300.0, 0.0, 1.0);
 }
 )";
 
+// The tint comes from the vertex shader (flat): a fragment shader uniform
+// that changes from quad to quad would cost a software rasteriser a state
+// change per quad.
 const char* kFragment = R"(#version 330 core
 in vec2 vUv;
+flat in vec4 vTint;
 uniform sampler2D uTexture;
-uniform vec4 uTint;
 out vec4 fragColor;
 void main() {
-    fragColor = texture(uTexture, vUv) * uTint;
+    fragColor = texture(uTexture, vUv) * vTint;
 }
 )";
 

@@ -19,12 +19,16 @@ namespace {
 // either way are lit from whichever side faces the camera. The fog follows
 // the distance to the eye per fragment (a floor tile is larger than the fog's
 // depth), from the eye-relative position, without a branch: uFog holds
-// end / (end - start) and 1 / (end - start), or 1 and 0 without fog.
+// end / (end - start) and 1 / (end - start), or 1 and 0 without fog. Only
+// models blend two frames (MORPH): a mesh's program fetches one position and
+// normal, which is most of a software rasteriser's vertex work.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+#if MORPH
 layout(location = 2) in vec3 aPositionNext;
 layout(location = 3) in vec3 aNormalNext;
+#endif
 layout(location = 4) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
@@ -38,18 +42,30 @@ uniform vec3 uKeyDir;
 uniform vec3 uFillDir;
 out vec3 vLightFront;
 out vec3 vLightBack;
+#else
+uniform vec3 uHue;
+uniform float uAlpha;
+flat out vec4 vTint;
 #endif
 out vec2 vUv;
 out vec3 vFromEye;
 void main() {
+#if MORPH
     vec3 p = mix(aPosition, aPositionNext, uBlend);
+    vec3 n0 = mix(aNormal, aNormalNext, uBlend);
+#else
+    vec3 p = aPosition;
+    vec3 n0 = aNormal;
+#endif
     vec4 w = uModel * vec4(p, 1.0);
     vFromEye = w.xyz - uEye;
 #if LIT
-    vec3 n = normalize(uNormalMatrix * mix(aNormal, aNormalNext, uBlend));
+    vec3 n = normalize(uNormalMatrix * n0);
     float keyF = dot(n, uKeyDir), fillF = dot(n, uFillDir);
     vLightFront = uColor * (uAmbient + vec3(0.62) * max(keyF, 0.0) + vec3(0.16) * max(fillF, 0.0));
     vLightBack = uColor * (uAmbient + vec3(0.62) * max(-keyF, 0.0) + vec3(0.16) * max(-fillF, 0.0));
+#else
+    vTint = vec4(uHue, uAlpha);
 #endif
     vUv = aUv;
     gl_Position = uViewProjection * w;
@@ -57,7 +73,10 @@ void main() {
 )";
 
 // Opaque surfaces (LIT): texture x material colour x light. Blended ones:
-// the texture tinted by the material's hue, opacity texel alpha x uAlpha.
+// the texture tinted by the material's hue, opacity texel alpha x uAlpha; the
+// tint comes from the vertex shader (flat), as a uniform of the fragment
+// shader that changes with every draw costs a software rasteriser about as
+// much as a change of texture.
 const char* kFragment = R"(#version 330 core
 in vec2 vUv;
 in vec3 vFromEye;
@@ -65,8 +84,7 @@ in vec3 vFromEye;
 in vec3 vLightFront;
 in vec3 vLightBack;
 #else
-uniform vec3 uHue;
-uniform float uAlpha;
+flat in vec4 vTint;
 #endif
 uniform sampler2D uTexture;
 uniform vec3 uFogColor;
@@ -82,9 +100,9 @@ void main() {
     vec3 c = t.rgb * (gl_FrontFacing ? vLightFront : vLightBack);
     fragColor = vec4(mix(uFogColor, c, fog), 1.0);
 #else
-    float a = t.a * uAlpha;
+    float a = t.a * vTint.a;
     if (a < 0.004) discard;
-    fragColor = vec4(mix(uFogColor, t.rgb * uHue, fog), a);
+    fragColor = vec4(mix(uFogColor, t.rgb * vTint.rgb, fog), a);
 #endif
 }
 )";
@@ -128,30 +146,32 @@ Md2Pose PoseOf(const ModelInstance& m, int frameCount, float clock) {
 }
 
 ScenePass::ScenePass(GpuCache& cache) : cache_(cache) {
-    Build(solid_, "mesh", Kind::Solid);
     try {
-        Build(cutout_, "cut-out mesh", Kind::Cutout);
-        Build(blendedProgram_, "blended mesh", Kind::Blended);
+        Build(solid_, "mesh", Kind::Solid, false);
+        Build(cutout_, "cut-out mesh", Kind::Cutout, false);
+        Build(blendedProgram_, "blended mesh", Kind::Blended, false);
+        Build(solidModel_, "model", Kind::Solid, true);
+        Build(cutoutModel_, "cut-out model", Kind::Cutout, true);
     } catch (...) {
-        glDeleteProgram(solid_.id);
-        glDeleteProgram(cutout_.id);
+        for (const Program* p : {&solid_, &cutout_, &blendedProgram_, &solidModel_, &cutoutModel_})
+            glDeleteProgram(p->id);
         throw;
     }
     opaque_.reserve(1024);
     blended_.reserve(256);
+    states_.reserve(256);
 }
 
 ScenePass::~ScenePass() {
-    glDeleteProgram(solid_.id);
-    glDeleteProgram(cutout_.id);
-    glDeleteProgram(blendedProgram_.id);
+    for (const Program* p : {&solid_, &cutout_, &blendedProgram_, &solidModel_, &cutoutModel_}) glDeleteProgram(p->id);
 }
 
-void ScenePass::Build(Program& p, const char* name, Kind kind) {
+void ScenePass::Build(Program& p, const char* name, Kind kind, bool morph) {
     // The variant is chosen by lines after the #version line.
-    const char* defines = kind == Kind::Solid    ? "#define LIT 1\n#define CUTOUT 0\n"
+    std::string defines = kind == Kind::Solid    ? "#define LIT 1\n#define CUTOUT 0\n"
                           : kind == Kind::Cutout ? "#define LIT 1\n#define CUTOUT 1\n"
                                                  : "#define LIT 0\n#define CUTOUT 1\n";
+    defines += morph ? "#define MORPH 1\n" : "#define MORPH 0\n";
     std::string vertex = kVertex, fragment = kFragment;
     vertex.insert(vertex.find('\n') + 1, defines);
     fragment.insert(fragment.find('\n') + 1, defines);
@@ -243,6 +263,43 @@ bool ScenePass::Visible(const glm::vec3& localCenter, float radius, const Vec3& 
     return view.SphereVisible(center, radius * s);
 }
 
+namespace {
+// Distance bands of the opaque order: everything within 200 units of the eye,
+// then bands twice as deep as the one before.
+uint32_t Band(float distance2) {
+    uint32_t band = 0;
+    for (float edge = 200.0f * 200.0f; distance2 >= edge && band < 15; edge *= 4.0f) ++band;
+    return band;
+}
+}  // namespace
+
+void ScenePass::OrderOpaque() {
+    // Nearest first (hidden surfaces then fail the depth test before they are
+    // shaded), but within each distance band the draws of one texture and
+    // program (cut out or not, mesh or model) go together, in the order of
+    // the band's nearest one: a software rasteriser pays several microseconds
+    // for every change of texture or program, and the bands keep near
+    // surfaces ahead of far ones. Ties go by kind and slot, so the order is
+    // the same every time.
+    const auto nearer = [](const Item& a, const Item& b) {
+        if (a.distance2 != b.distance2) return a.distance2 < b.distance2;
+        if (a.model != b.model) return b.model;
+        return a.index < b.index;
+    };
+    std::sort(opaque_.begin(), opaque_.end(), nearer);
+    states_.clear();
+    for (Item& it : opaque_) {
+        const StateKey key{Band(it.distance2), it.texture, it.seeThrough, it.model};
+        const auto found = std::find(states_.begin(), states_.end(), key);
+        it.group = static_cast<uint32_t>(found - states_.begin());
+        if (found == states_.end()) states_.push_back(key);
+    }
+    std::sort(opaque_.begin(), opaque_.end(), [&](const Item& a, const Item& b) {
+        if (a.group != b.group) return a.group < b.group;
+        return nearer(a, b);
+    });
+}
+
 void ScenePass::DrawMesh(const Scene& scene, const MeshInstance& m, bool blended) {
     const GpuMesh& g = cache_.Mesh(m.data);
     bool seeThrough = false;
@@ -260,7 +317,7 @@ void ScenePass::DrawModel(const Scene& scene, const ModelInstance& m, float cloc
     const Md2Pose pose = PoseOf(m, g.frameCount, clock);
     bool seeThrough = false;
     const GLuint texture = TextureOf(scene, m.texture, seeThrough);
-    Use(seeThrough ? cutout_ : solid_);
+    Use(seeThrough ? cutoutModel_ : solidModel_);
     SetTransform(m.position, m.orientation, m.scale, &g);
     SetMaterial(scene, -1, texture, false);
     glUniform1f(current_->uBlend, pose.t);
@@ -287,9 +344,8 @@ void ScenePass::Draw(const Scene& scene, const FrameView& view, ParticlePass& pa
     // counter-clockwise, which the lighting uses to tell the sides apart).
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    SetFrameUniforms(blendedProgram_, scene, view);
-    SetFrameUniforms(cutout_, scene, view);
-    SetFrameUniforms(solid_, scene, view);
+    for (const Program* p : {&blendedProgram_, &cutoutModel_, &solidModel_, &cutout_, &solid_})
+        SetFrameUniforms(*p, scene, view);
     current_ = &solid_;
 
     // What is in view, opaque things nearest first (hidden surfaces then
@@ -306,6 +362,7 @@ void ScenePass::Draw(const Scene& scene, const FrameView& view, ParticlePass& pa
             continue;
         const glm::vec3 d = center - view.eye;
         (m.blended ? blended_ : opaque_).push_back({glm::dot(d, d), false, false, i});
+        if (!m.blended) opaque_.back().texture = TextureOf(scene, m.texture, opaque_.back().seeThrough);
     }
     for (size_t i = 0; i < scene.models.size(); ++i) {
         const ModelInstance& m = scene.models[i];
@@ -315,8 +372,9 @@ void ScenePass::Draw(const Scene& scene, const FrameView& view, ParticlePass& pa
             continue;
         const glm::vec3 d = center - view.eye;
         opaque_.push_back({glm::dot(d, d), false, true, i});
+        opaque_.back().texture = TextureOf(scene, m.texture, opaque_.back().seeThrough);
     }
-    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.distance2 < b.distance2; });
+    OrderOpaque();
     for (const Item& it : opaque_) {
         if (it.model) DrawModel(scene, scene.models[it.index], clock);
         else DrawMesh(scene, scene.meshes[it.index], false);

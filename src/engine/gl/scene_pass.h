@@ -41,6 +41,19 @@ private:
         bool particle;  // blended list: a particle system, else a mesh
         bool model;     // opaque list: an MD2 model, else a mesh
         size_t index;
+        // Opaque list: the texture, whether it is drawn cut out, and the draw
+        // state group it falls in (see OrderOpaque).
+        GLuint texture = 0;
+        bool seeThrough = false;
+        uint32_t group = 0;
+    };
+    struct StateKey {
+        uint32_t band;
+        GLuint texture;
+        bool seeThrough, model;
+        bool operator==(const StateKey& o) const {
+            return band == o.band && texture == o.texture && seeThrough == o.seeThrough && model == o.model;
+        }
     };
     // Opaque surfaces and blended ones have programs of their own (a branch
     // on a uniform costs both sides on a software rasteriser); the opaque
@@ -53,7 +66,9 @@ private:
     };
     enum class Kind { Solid, Cutout, Blended };
 
-    void Build(Program& p, const char* name, Kind kind);
+    // `morph`: the variant for MD2 models, blending two frames' positions
+    // and normals; meshes have one frame and take the variant without.
+    void Build(Program& p, const char* name, Kind kind, bool morph);
     void SetFrameUniforms(const Program& p, const Scene& scene, const FrameView& view);
     void Use(const Program& p);
     // The texture of an instance and whether it has see-through texels.
@@ -61,6 +76,7 @@ private:
     void SetMaterial(const Scene& scene, int material, GLuint texture, bool blended);
     bool Visible(const glm::vec3& localCenter, float radius, const Vec3& position, const Mat3& orientation,
                  const Vec3& scale, const FrameView& view, glm::vec3& center) const;
+    void OrderOpaque();
     void DrawMesh(const Scene& scene, const MeshInstance& m, bool blended);
     void DrawModel(const Scene& scene, const ModelInstance& m, float clock);
     // `packed`: a model whose positions are stored in steps of its box.
@@ -68,9 +84,10 @@ private:
                       const GpuModel* packed = nullptr);
 
     GpuCache& cache_;
-    Program solid_, cutout_, blendedProgram_;
+    Program solid_, cutout_, blendedProgram_, solidModel_, cutoutModel_;
     const Program* current_ = nullptr;
     std::vector<Item> opaque_, blended_;
+    std::vector<StateKey> states_;  // this frame's opaque groups, in drawing order
 };
 
 // The frame of an MD2 instance this frame: frames `a` and `b` blended by `t`.
