@@ -161,14 +161,14 @@ void ParticlePass::Simulate(const ParticleSystem& sys, State& st, float dt) {
 }
 
 void ParticlePass::Upload(const Scene& scene) {
-    size_t total = 0;
-    for (size_t i = 0; i < states_.size(); ++i) {
-        State& st = states_[i];
+    // Room for every spark the systems can hold, not only those alive now, so
+    // a new peak in play finds the room already there.
+    size_t held = 0;
+    for (State& st : states_) {
         st.drawCount = 0;
-        if (i >= scene.particles.size() || !scene.particles[i].alive || !scene.particles[i].enabled) continue;
-        total += static_cast<size_t>(st.alive);
+        held += st.particles.size();
     }
-    if (instances_.size() < total * kFloatsPerSprite) instances_.resize(total * kFloatsPerSprite);
+    if (instances_.size() < held * kFloatsPerSprite) instances_.resize(held * kFloatsPerSprite);
     size_t at = 0;
     for (size_t i = 0; i < states_.size(); ++i) {
         State& st = states_[i];
@@ -200,7 +200,7 @@ void ParticlePass::Upload(const Scene& scene) {
     if (at == 0) return;
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     if (vboFloats_ < at * kFloatsPerSprite) {
-        vboFloats_ = std::max(at * kFloatsPerSprite, vboFloats_ * 2);
+        vboFloats_ = std::max(instances_.size(), vboFloats_ * 2);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboFloats_ * sizeof(float)), nullptr, GL_STREAM_DRAW);
     } else {
         // Orphan the old storage so the driver need not wait for last frame's draws.
