@@ -2,7 +2,7 @@
 # Fails when an #include crosses the layers the build is made of:
 #   the game (core player weapons world levels enemies frontend space) reaches
 #     the engine only through its services: no SDL, OpenGL, OpenAL, libpng,
-#     FreeType or fontconfig, nothing of engine/gl, engine/audio or
+#     FreeType, HarfBuzz or fontconfig, nothing of engine/gl, engine/audio or
 #     engine/platform.h, and nothing of the program around it (app/);
 #   the engine never includes game or program code;
 #   the engine outside its two backends (engine/gl, engine/audio) reaches no
@@ -16,7 +16,7 @@ src="${1:-$(cd "$(dirname "$0")/.." && pwd)/src}"
 [ -d "$src" ] || { echo "check_layers: no such folder: $src" >&2; exit 2; }
 
 game_dirs="core player weapons world levels enemies frontend space"
-backend_libs='<(SDL|SDL2/|GL/|epoxy/|AL/|png\.h|ft2build\.h|freetype/|fontconfig/)'
+backend_libs='<(SDL|SDL2/|GL/|epoxy/|AL/|png\.h|ft2build\.h|freetype/|hb\.h|hb-|harfbuzz/|fontconfig/)'
 backend_files='"engine/(gl|audio)/|"engine/platform\.h"'
 game_files="\"($(echo "$game_dirs" | tr ' ' '|')|app)/"
 

@@ -1,6 +1,6 @@
 // The OpenGL renderer drawing hand-made scenes into its 800 x 600 view, read
 // back pixel by pixel: the 2D layer's rules, blended opacity, fog, MD2 frames,
-// particles, the text cache, the handedness of the view and screenshots.
+// particles, the text, the handedness of the view and screenshots.
 // Needs a display (ctest runs this binary under xvfb-run); skipped without.
 #include <gtest/gtest.h>
 
@@ -11,10 +11,12 @@
 #include <memory>
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include "engine/gl/gl_renderer.h"
 #include "engine/gl/png_io.h"
 #include "engine/gl/scene_pass.h"
+#include "engine/gl/text_pass.h"
 #include "platform/display.h"
 #include "platform/shared_gl.h"
 
@@ -494,19 +496,119 @@ TEST(Renderer, GeyserIsAColumnNearAndFar) {
     }
 }
 
-TEST(Renderer, TextIsDrawnAndItsCacheStaysBounded) {
-    NEED_RENDERER();
-    Scene s = CameraAt(-100);
-    for (int i = 0; i < 300; ++i) {
-        s.text = {TextItem{{20, 20}, "FpS: " + std::to_string(i * 7), {255, 255, 255, 255}, "Arial", 14.25f}};
-        r->Present(s, 1 / 30.0f);
+// A whole string as SDL_ttf renders it in one piece, the way the game's text
+// always looked: its coverage bytes, row by row.
+struct WholeString {
+    int w = 0, h = 0;
+    std::vector<uint8_t> alpha;
+};
+
+WholeString RenderWholeString(const std::string& face, const std::string& text, float points) {
+    int index = 0;
+    const std::string file = TextPass::FindFontFile(face, &index);
+    WholeString out;
+    if (TTF_Init() != 0) return out;
+    // Quarter points at a quarter of 96 dpi, as the renderer opens its fonts.
+    TTF_Font* font = TTF_OpenFontIndexDPI(file.c_str(), static_cast<int>(std::lround(points * 4)), index, 24, 24);
+    SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (s) {
+        out.w = s->w;
+        out.h = s->h;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                const uint32_t px = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                                      static_cast<size_t>(y) * s->pitch)[x];
+                out.alpha.push_back(static_cast<uint8_t>(px >> s->format->Ashift));
+            }
+        SDL_FreeSurface(s);
     }
-    EXPECT_LE(r->CachedStrings(), 100u) << "strings no longer drawn are dropped";
-    const Frame f(*r);
-    int white = 0;
-    for (int y = 20; y < 45; ++y)
-        for (int x = 20; x < 120; ++x) white += f.At(x, y).r > 200;
-    EXPECT_GT(white, 40);
+    if (font) TTF_CloseFont(font);
+    TTF_Quit();
+    return out;
+}
+
+// Text drawn from the glyph atlases is, pixel for pixel, the whole string
+// SDL_ttf renders laid over the view at the item's position: kerned pairs,
+// glyphs that overlap (their coverage or-ed, not blended twice), descenders,
+// accents, a first glyph that reaches left of the pen or one above the font's
+// ascent (DejaVu's Ă), large sizes, the options screen's arrows, glyphs met
+// for the first time, a line that runs off the view's edge.
+TEST(Renderer, TextLooksAsTheWholeStringRenderedBySdlTtf) {
+    NEED_RENDERER();
+    struct Case {
+        const char* text;
+        float points;
+        Vec2 at;
+        const char* face = "Arial";
+    };
+    const Case cases[] = {
+        {"100", 14.25f, {20, 29}},
+        {"31.79999", 14.25f, {179, 29}},
+        {" FpS:30  ", 14.25f, {300, 0}},
+        {"Stač SPACE pre štart hry", 14.25f, {50, 100}},
+        {"Kód : Pre tento level nieje žiaden kód", 14.25f, {50, 75}},
+        {"Chôdza dopredu  Otáčanie vľavo  Streľba  Opustiť", 12, {152, 247}},
+        {"AVAVAV Tygr Wave To. Yo, jy ff LTVA", 11.25f, {40, 300}},
+        {"↑/↓  výber   ←/→ alebo Enter  zmena   Esc  späť", 10.5f, {144, 522}},
+        {"Pauza", 36, {336, 250}},
+        {"jÁĽŽŤÔgqy", 36, {10, 400}},
+        {"Ŵ €ŷ", 24, {600, 500}},  // not in the glyphs a font starts with
+        {"Level reached", 12, {760, 580}},
+        {"Ăb Ľj", 36, {300, 100}, "DejaVu Sans"},
+    };
+    const Color bg{30, 40, 60, 255}, ink{250, 210, 90, 255};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Scene s;
+        s.backColor = bg;
+        s.text = {TextItem{c.at, c.text, ink, c.face, c.points}};
+        r->Present(s, 1 / 30.0f);
+        const Frame f(*r);
+        const WholeString want = RenderWholeString(c.face, c.text, c.points);
+        ASSERT_GT(want.w, 0);
+        int wrong = 0, worst = 0, inked = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) {
+                const int wx = x - static_cast<int>(c.at.x), wy = y - static_cast<int>(c.at.y);
+                const int a = wx >= 0 && wy >= 0 && wx < want.w && wy < want.h
+                                  ? want.alpha[static_cast<size_t>(wy) * want.w + wx]
+                                  : 0;
+                inked += a > 0;
+                const auto mix = [&](int text, int back) {
+                    return static_cast<int>(std::lround((text * a + back * (255 - a)) / 255.0));
+                };
+                const Px got = f.At(x, y);
+                const int d = std::max({std::abs(got.r - mix(ink.r, bg.r)), std::abs(got.g - mix(ink.g, bg.g)),
+                                        std::abs(got.b - mix(ink.b, bg.b))});
+                worst = std::max(worst, d);
+                wrong += d > 1;
+            }
+        EXPECT_GT(inked, 10);
+        EXPECT_EQ(wrong, 0) << "largest difference " << worst;
+    }
+}
+
+// Numbers that change every frame (the energy, the slow-motion reserve, the
+// frame counter) need no glyph the fonts did not render when they opened; a
+// character met for the first time is rendered once.
+TEST(Renderer, ChangingNumbersAddNoGlyphsAndANewOneIsAddedOnce) {
+    NEED_RENDERER();
+    Scene s;
+    auto hud = [&](int i) {
+        s.text = {TextItem{{300, 0}, " FpS:" + std::to_string(i % 61) + "  ", {255, 255, 255, 255}, "Arial", 14.25f},
+                  TextItem{{20, 29}, std::to_string(100 - i * 0.0731f), {0, 0, 0, 255}, "Arial", 14.25f},
+                  TextItem{{179, 29}, std::to_string(i * -0.517f), {0, 0, 0, 255}, "Arial", 14.25f}};
+        r->Present(s, 1 / 30.0f);
+    };
+    hud(0);
+    const size_t opened = r->CachedGlyphs();
+    for (int i = 1; i < 300; ++i) hud(i);
+    EXPECT_EQ(r->CachedGlyphs(), opened);
+    for (int i = 0; i < 3; ++i) {
+        s.text = {TextItem{{20, 20}, "Ő ∑", {255, 255, 255, 255}, "Arial", 14.25f}};  // Ő is Latin-2, ∑ is not
+        r->Present(s, 1 / 30.0f);
+        EXPECT_EQ(r->CachedGlyphs(), opened + 1);
+    }
 }
 
 TEST(Renderer, ScreenshotWritesTheViewAsPng) {

@@ -144,7 +144,6 @@ void GlRenderer::Present(const Scene& scene, float dtSeconds) {
     if (scene.sceneRendered && cover < 0) scene_->Draw(scene, MakeFrameView(scene.camera), *particles_, clock_);
     overlay_->DrawPictures(scene, false, cover);
     overlay_->DrawText(scene);
-    overlay_->EndFrame();
 
     if (samples_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
@@ -242,7 +241,7 @@ void GlRenderer::ShowMessage(const std::string& title, const std::string& text) 
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_->Handle());
 }
 
-size_t GlRenderer::CachedStrings() const { return overlay_->Text().CachedStrings(); }
+size_t GlRenderer::CachedGlyphs() const { return overlay_->Text().CachedGlyphs(); }
 
 int GlRenderer::ParticleCount(size_t system) const { return particles_->AliveCount(system); }
 

@@ -40,8 +40,9 @@ public:
     // The window as the last frame fills it, black bars included: RGBA,
     // top row first, at the window's drawable size.
     void ReadWindow(std::vector<uint8_t>& rgba, int& width, int& height);
-    // How many rendered strings the text cache holds (it must stay bounded).
-    size_t CachedStrings() const;
+    // How many glyphs the text's atlases hold (a font's first set, then only
+    // glyphs not met before).
+    size_t CachedGlyphs() const;
     // Live particles of a system, as the renderer simulates them.
     int ParticleCount(size_t system) const;
     int Samples() const { return samples_; }

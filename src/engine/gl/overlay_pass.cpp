@@ -96,15 +96,6 @@ void OverlayPass::DrawPictures(const Scene& scene, bool background, int cover) {
     }
 }
 
-void OverlayPass::DrawText(const Scene& scene) {
-    if (scene.text.empty()) return;
-    Begin();
-    for (const TextItem& t : scene.text) {
-        const TextCache::Rendered* r = text_.Get(t.font, t.points, t.text);
-        if (!r) continue;
-        Quad(t.position.x, t.position.y, static_cast<float>(r->width), static_cast<float>(r->height), r->texture,
-             ToRgba(t.color));
-    }
-}
+void OverlayPass::DrawText(const Scene& scene) { text_.Draw(scene.text); }
 
 }  // namespace engine

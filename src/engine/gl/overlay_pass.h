@@ -16,7 +16,7 @@
 
 #include "engine/gl/gl_util.h"
 #include "engine/gl/gpu_cache.h"
-#include "engine/gl/text_cache.h"
+#include "engine/gl/text_pass.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -32,15 +32,14 @@ public:
     // pictures registered before it are left out.
     void DrawPictures(const Scene& scene, bool background, int cover = -1);
     void DrawText(const Scene& scene);
-    void EndFrame() { text_.EndFrame(); }
-    const TextCache& Text() const { return text_; }
+    const TextPass& Text() const { return text_; }
 
 private:
     void Begin();
     void Quad(float x, float y, float w, float h, GLuint texture, const Rgba& tint);
 
     GpuCache& cache_;
-    TextCache text_;
+    TextPass text_;
     GLuint program_ = 0, vao_ = 0;
     GLint uRect_ = -1, uTint_ = -1, uTexture_ = -1;
     std::vector<size_t> order_;
