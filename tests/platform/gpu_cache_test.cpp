@@ -1,18 +1,22 @@
 // The GPU copies of models and textures, read back from the driver: an MD2
 // model's index buffer, 16-bit positions and 10-bit normals give back every
 // frame's corners, equal frames share one copy, and the mipmap levels are the
-// 2 x 2 averages of the level above. Needs a display (ctest runs this binary
-// under xvfb-run); skipped without.
+// 2 x 2 averages of the level above; a picture read from a file leaves its
+// pixels to the texture and is read again for another kind of texture. Needs
+// a display (ctest runs this binary under xvfb-run); skipped without.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/file_cache.h"
 #include "engine/gl/gl_window.h"
 #include "engine/gl/gpu_cache.h"
 #include "platform/display.h"
 #include "platform/shared_gl.h"
+#include "support/fixture_files.h"
 
 namespace {
 
@@ -158,6 +162,42 @@ TEST(GpuCache, MipmapLevelsAverageTwoByTwo) {
             EXPECT_EQ(texels[4 * x + 3], 128);
         }
     }
+}
+
+// Texel (x, y) of level 0 of `texture`.
+std::vector<uint8_t> TexelsOf(GLuint texture, int w, int h) {
+    std::vector<uint8_t> texels(static_cast<size_t>(w) * h * 4);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    return texels;
+}
+
+TEST(GpuCache, AFileImageLeavesItsPixelsToTheTextureAndIsReadAgainWhenNeeded) {
+    NEED_CONTEXT();
+    fixture::TempFolder dir;
+    const std::string path = dir.Path() + "/stripes.bmp";
+    // Black and orange columns: see-through as a picture, opaque as a texture.
+    fixture::WriteBmp(path, 8, 4, [](int x, int) { return x % 2 ? fixture::Rgb{250, 120, 0} : fixture::Rgb{0, 0, 0}; });
+    FileCache files;
+    const std::shared_ptr<const Image> image = files.Bmp(path);
+    const std::vector<uint8_t> decoded = image->rgba;
+    GpuCache cache;
+    const GLuint texture = cache.Texture(image, false);
+    EXPECT_TRUE(image->rgba.empty()) << "the texture is the copy";
+    EXPECT_EQ(TexelsOf(texture, 8, 4), decoded);
+    const GpuPicture& picture = cache.Picture(image, true);
+    const std::vector<uint8_t> texels = TexelsOf(picture.texture, 8, 4);
+    for (size_t i = 0; i < 32; ++i) {
+        ASSERT_EQ(std::vector<uint8_t>(texels.begin() + 4 * i, texels.begin() + 4 * i + 3),
+                  std::vector<uint8_t>(decoded.begin() + 4 * i, decoded.begin() + 4 * i + 3)) << "texel " << i;
+        EXPECT_EQ(texels[4 * i + 3], i % 2 ? 255 : 0) << "texel " << i << ": pure black is see-through";
+    }
+    EXPECT_EQ(files.ParseCount(), 1) << "read again by the renderer, not parsed again into the cache";
+
+    auto made = std::make_shared<Image>(Image{2, 1, false, {1, 2, 3, 255, 4, 5, 6, 255}, {}});
+    cache.Texture(made, false);
+    EXPECT_EQ(made->rgba.size(), 8u) << "an image made in code has no file to come back from";
 }
 
 }  // namespace

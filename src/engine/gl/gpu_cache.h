@@ -94,6 +94,8 @@ private:
     };
 
     GLuint Upload(const Image& image, bool seeThrough, bool mipmapped);
+    // Drops the pixels of an image read from a file once it is in a texture.
+    static void Release(const Image& image);
     static void Free(GpuModel& g);
 
     std::unordered_map<const MeshData*, Entry<MeshData, GpuMesh>> meshes_;
@@ -103,8 +105,6 @@ private:
     GLuint white_ = 0;
     bool software_ = false;  // a software rasteriser draws the frames
     float anisotropy_ = 0;
-    std::vector<uint8_t> pixels_;  // scratch for the see-through rule
-    std::vector<uint8_t> mipA_, mipB_;  // scratch for the smaller mipmap levels
 };
 
 // Per-corner normals for triangles (three indices each into `positions`),
