@@ -1,6 +1,6 @@
 // The CPU side of a model upload: every MD2 model of the game worked out for
 // the GPU (equal frames found, corner normals of every frame, the shared
-// vertices, 16-bit positions) into plain memory, on one thread and on the
+// vertices, positions in 10-bit steps) into plain memory, on one thread and on the
 // pool the renderer uses. No GL call is made; the driver's copy comes on top.
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // The GPU copies of models and textures, read back from the driver: an MD2
-// model's index buffer, 16-bit positions and 10-bit normals give back every
+// model's index buffer, 10-bit positions and normals give back every
 // frame's corners, equal frames share one copy, and the mipmap levels are the
 // 2 x 2 averages of the level above; a picture read from a file leaves its
 // pixels to the texture and is read again for another kind of texture. Those
@@ -117,9 +117,9 @@ TEST(GpuCache, ModelCornersComeBackFromTheirIndexedCompactCopy) {
             ASSERT_LT(v, static_cast<uint32_t>(g.vertexCount));
             const PackedFrameVertex& pv = r.frames[slot * g.vertexCount + v];
             const Vec3& want = md2->frames[f].positions[corners[i]];
-            const float got[3] = {g.unpackOffset.x + g.unpackScale.x * pv.position[0],
-                                  g.unpackOffset.y + g.unpackScale.y * pv.position[1],
-                                  g.unpackOffset.z + g.unpackScale.z * pv.position[2]};
+            const float got[3] = {g.unpackOffset.x + g.unpackScale.x * Field(pv.position, 0),
+                                  g.unpackOffset.y + g.unpackScale.y * Field(pv.position, 10),
+                                  g.unpackOffset.z + g.unpackScale.z * Field(pv.position, 20)};
             EXPECT_NEAR(got[0], want.x, g.unpackScale.x * 0.51f) << "frame " << f << " corner " << i;
             EXPECT_NEAR(got[1], want.y, g.unpackScale.y * 0.51f) << "frame " << f << " corner " << i;
             EXPECT_NEAR(got[2], want.z, g.unpackScale.z * 0.51f) << "frame " << f << " corner " << i;

@@ -59,7 +59,7 @@ void Grow(Vec3& lo, Vec3& hi, const Vec3& p) {
 // each vertex, both whole numbers (see PackedFrameVertex).
 void SetPackedAttributes(GLuint first, GLintptr offset) {
     constexpr GLsizei stride = sizeof(PackedFrameVertex);
-    glVertexAttribPointer(first, 3, GL_SHORT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(first, 4, GL_INT_2_10_10_10_REV, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
     glVertexAttribPointer(first + 1, 4, GL_INT_2_10_10_10_REV, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offset + offsetof(PackedFrameVertex, normal)));
 }
@@ -73,20 +73,29 @@ int RoundHalfAway(float v) {
     return i + (rest >= 0.5f) - (rest <= -0.5f);
 }
 
-// A unit normal as three signed 10-bit whole numbers (-511 .. 511); the
-// vertex shader normalises it again, so the scale does not matter.
+// The most steps a packed coordinate or normal goes either way.
+constexpr int kSteps = 511;
+
+// Three whole numbers in -511 .. 511 as GL_INT_2_10_10_10_REV (x lowest).
+uint32_t Pack10(int x, int y, int z) {
+    auto field = [](int v) { return static_cast<uint32_t>(v) & 0x3FFu; };
+    return field(x) | (field(y) << 10) | (field(z) << 20);
+}
+
+// A unit normal in 10-bit steps; the vertex shader normalises it again, so
+// the scale does not matter.
 uint32_t PackNormal(const Vec3& n) {
-    auto q = [](float c) { return static_cast<uint32_t>(RoundHalfAway(std::clamp(c, -1.0f, 1.0f) * 511.0f)) & 0x3FFu; };
-    return q(n.x) | (q(n.y) << 10) | (q(n.z) << 20);
+    auto q = [](float c) { return RoundHalfAway(std::clamp(c, -1.0f, 1.0f) * static_cast<float>(kSteps)); };
+    return Pack10(q(n.x), q(n.y), q(n.z));
 }
 
 // A coordinate as a whole number of steps from `offset`: the nearest one
-// (halves to even, as std::lrint), at most 32767 either way.
-int16_t Quantise(float p, float offset, float inverseStep) {
+// (halves to even, as std::lrint), at most kSteps either way.
+int Quantise(float p, float offset, float inverseStep) {
     const float steps = (p - offset) * inverseStep;
-    if (!(steps > -32767.0f)) return -32767;  // NaN too
-    if (steps > 32767.0f) return 32767;
-    return static_cast<int16_t>(std::rint(steps));
+    if (!(steps > -kSteps)) return -kSteps;  // NaN too
+    if (steps > kSteps) return kSteps;
+    return static_cast<int>(std::rint(steps));
 }
 
 uint64_t HashBytes(const void* data, size_t size) {
@@ -505,7 +514,7 @@ void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<floa
         });
     }
 
-    // The box over every frame; positions are stored as 16-bit steps across it.
+    // The box over every frame; positions are stored as steps across it.
     Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
     for (size_t s = 0; s < slots; ++s) {
         Grow(lo, hi, slotLo[s]);
@@ -514,7 +523,7 @@ void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<floa
     if (!corners.empty()) {
         BoundingSphere(lo, hi, g.center, g.radius);
         g.unpackOffset = g.center;
-        auto step = [](float half) { return half > 0 ? half / 32767.0f : 1.0f; };
+        auto step = [](float half) { return half > 0 ? half / static_cast<float>(kSteps) : 1.0f; };
         g.unpackScale = {step(hi.x - g.center.x), step(hi.y - g.center.y), step(hi.z - g.center.z)};
     }
 
@@ -558,9 +567,9 @@ void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<floa
         PackedFrameVertex* at = rounded[worker].data();
         for (uint32_t v : used) {
             const Vec3 p = frame.Position(v);
-            at[v].position[0] = Quantise(p.x, g.unpackOffset.x, inverse[0]);
-            at[v].position[1] = Quantise(p.y, g.unpackOffset.y, inverse[1]);
-            at[v].position[2] = Quantise(p.z, g.unpackOffset.z, inverse[2]);
+            at[v].position =
+                Pack10(Quantise(p.x, g.unpackOffset.x, inverse[0]), Quantise(p.y, g.unpackOffset.y, inverse[1]),
+                       Quantise(p.z, g.unpackOffset.z, inverse[2]));
         }
         const uint32_t* row = &normals[s * corners.size()];
         PackedFrameVertex* dst = out + s * firstCorner.size();

@@ -33,11 +33,13 @@ struct GpuMesh {
     float radius = 0;
 };
 
-// A model's vertex in one frame: the position in whole steps of the box over
-// every frame (GpuModel::unpackOffset + unpackScale x position), and the
-// normal as three signed 10-bit numbers (GL_INT_2_10_10_10_REV).
+// A model's vertex in one frame, eight bytes: the position in whole steps
+// across the box over every frame (GpuModel::unpackOffset + unpackScale x
+// position, at most 511 steps either way from the middle: a thousandth of the
+// box, finer than the file's 255 steps across each frame), and the normal,
+// each as three signed 10-bit numbers (GL_INT_2_10_10_10_REV, x lowest).
 struct PackedFrameVertex {
-    int16_t position[4] = {0, 0, 0, 0};
+    uint32_t position = 0;
     uint32_t normal = 0;
 };
 
