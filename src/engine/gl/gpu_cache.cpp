@@ -258,15 +258,27 @@ void CornerNormals(const std::vector<Vec3>& positions, const std::vector<uint32_
             }
             continue;
         }
+        struct Face {
+            float x, y, z;
+            uint32_t t;
+        } faces[kMaxMasked];  // the corners' own faces, left unset past n
+        for (size_t j = 0; j < n; ++j) {
+            const uint32_t t = at[j] / 3;
+            faces[j] = {unit[t].x, unit[t].y, unit[t].z, t};
+        }
         uint64_t takes[kMaxMasked];
         for (size_t j = 0; j < n; ++j) takes[j] = uint64_t{1} << j;
-        for (size_t j = 0; j < n; ++j)
+        for (size_t j = 0; j < n; ++j) {
+            const Face a = faces[j];
+            uint64_t row = takes[j];
             for (size_t k = j + 1; k < n; ++k) {
-                const size_t t = at[j] / 3, u = at[k] / 3;
-                const uint64_t take = (u == t) | (Dot(unit[u], unit[t]) > kSmoothCos);
-                takes[j] |= take << k;
+                const Face& b = faces[k];
+                const uint64_t take = (b.t == a.t) | (b.x * a.x + b.y * a.y + b.z * a.z > kSmoothCos);
+                row |= take << k;
                 takes[k] |= take << j;
             }
+            takes[j] = row;
+        }
         struct Sum {
             float x, y, z;
             bool directed;  // long enough to give the normal
@@ -467,13 +479,22 @@ void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<floa
     // and the later corner whose pairs start at pairStart[corner].
     std::vector<uint32_t> pairStart(corners.size() + 1, 0), pairFirst;
     {
-        std::unordered_map<uint32_t, std::vector<uint32_t>> byKey;
-        byKey.reserve(corners.size());
-        for (size_t i = 0; i < corners.size(); ++i) {
-            std::vector<uint32_t>& earlier = byKey[(corners[i] << 16) | cornerUv[i]];
-            pairFirst.insert(pairFirst.end(), earlier.begin(), earlier.end());
-            pairStart[i + 1] = static_cast<uint32_t>(pairFirst.size());
-            earlier.push_back(static_cast<uint32_t>(i));
+        // The corners by vertex and texture coordinate, each run in corner order.
+        std::vector<uint64_t> byKey(corners.size());
+        for (size_t i = 0; i < corners.size(); ++i)
+            byKey[i] = (uint64_t{corners[i]} << 48) | (uint64_t{cornerUv[i]} << 32) | i;
+        std::sort(byKey.begin(), byKey.end());
+        std::vector<uint32_t> before(corners.size());  // earlier corners in the corner's run
+        for (size_t r = 0, from = 0; r < byKey.size(); ++r) {
+            if ((byKey[r] >> 32) != (byKey[from] >> 32)) from = r;
+            before[static_cast<uint32_t>(byKey[r])] = static_cast<uint32_t>(r - from);
+        }
+        for (size_t i = 0; i < corners.size(); ++i) pairStart[i + 1] = pairStart[i] + before[i];
+        pairFirst.resize(pairStart.back());
+        for (size_t r = 0, from = 0; r < byKey.size(); ++r) {
+            if ((byKey[r] >> 32) != (byKey[from] >> 32)) from = r;
+            const uint32_t i = static_cast<uint32_t>(byKey[r]);
+            for (size_t e = from; e < r; ++e) pairFirst[pairStart[i] + (e - from)] = static_cast<uint32_t>(byKey[e]);
         }
     }
     // The file vertices the corners use, in the order they first appear.
