@@ -1,8 +1,8 @@
 // The GPU copies of models and textures, read back from the driver: an MD2
 // model's index buffer, 10-bit positions and normals give back every
 // frame's corners, equal frames share one copy, and the mipmap levels are the
-// 2 x 2 averages of the level above; a picture read from a file leaves its
-// pixels to the texture and is read again for another kind of texture. Those
+// 2 x 2 averages of the level above; a picture or model read from a file
+// leaves its pixels or frames to the GPU and is read again when wanted. Those
 // need a display (ctest runs this binary under xvfb-run) and skip without.
 // The corner normals against a plain sum over every corner's faces, and the
 // model's packing on one thread and on many, need none.
@@ -322,6 +322,33 @@ TEST(GpuCache, AFileImageLeavesItsPixelsToTheTextureAndIsReadAgainWhenNeeded) {
     auto made = std::make_shared<Image>(Image{2, 1, false, {1, 2, 3, 255, 4, 5, 6, 255}, {}});
     cache.Texture(made, false);
     EXPECT_EQ(made->rgba.size(), 8u) << "an image made in code has no file to come back from";
+}
+
+TEST(GpuCache, AFileModelLeavesItsFramesToTheGpuAndIsReadAgainByAnotherCache) {
+    NEED_CONTEXT();
+    fixture::TempFolder dir;
+    const std::string path = dir.Path() + "/box.md2";
+    const fixture::Triangles box = fixture::Box({-10, 0, -10}, {10, 20, 10});
+    std::vector<engine::Vec3> tall = box.positions;
+    for (engine::Vec3& p : tall) p.y *= 2;
+    fixture::WriteMd2(path, box, {box.positions, tall, box.positions});
+    FileCache files;
+    const std::shared_ptr<const Md2Data> model = files.Md2(path);
+    GpuCache first;
+    const ReadBack before = Read(first.Model(model));
+    EXPECT_EQ(model->VertexCount(), 0) << "the GPU copy is the one";
+    ASSERT_EQ(model->frames.size(), 3u) << "the frames stay, to be counted and named";
+    GpuCache second;
+    const GpuModel& again = second.Model(model);
+    EXPECT_EQ(again.frameSlot, (std::vector<int>{0, 1, 0}));
+    const ReadBack after = Read(again);
+    EXPECT_EQ(after.indices, before.indices);
+    EXPECT_EQ(after.uvs, before.uvs);
+    ASSERT_EQ(after.frames.size(), before.frames.size());
+    EXPECT_EQ(std::memcmp(after.frames.data(), before.frames.data(), after.frames.size() * sizeof(PackedFrameVertex)),
+              0)
+        << "read from the file again, the same vertices";
+    EXPECT_EQ(files.ParseCount(), 1);
 }
 
 }  // namespace

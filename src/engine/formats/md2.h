@@ -27,6 +27,9 @@ struct Md2Triangle {
 // y, z on the file's Z-up axes) and the frame's scale and offset, a quarter of
 // the memory of decoded positions; Position() decodes one vertex. A frame made
 // in code gives its positions in engine coordinates and leaves `packed` empty.
+// A renderer that has a file's model on the GPU empties `packed` (the frame
+// keeps its name; VertexCount() is 0 then) and reads the file again should it
+// need the vertices once more (Md2Data::source).
 struct Md2Frame {
     Md2Frame() = default;
     Md2Frame(std::string frameName, std::vector<Vec3> framePositions)
@@ -34,7 +37,7 @@ struct Md2Frame {
 
     std::string name;
     std::vector<Vec3> positions;  // made in code
-    std::vector<uint8_t> packed;  // read from a file
+    mutable std::vector<uint8_t> packed;  // read from a file
     float scale[3] = {1, 1, 1}, move[3] = {0, 0, 0};
 
     size_t VertexCount() const { return packed.empty() ? positions.size() : packed.size() / 3; }
@@ -56,6 +59,7 @@ struct Md2Data {
     std::vector<Vec2> uvs;  // texels / skin size: 0..1 across the skin
     std::vector<Md2Triangle> triangles;
     std::vector<Md2Frame> frames;
+    std::string source;  // the file the file cache read it from
     int VertexCount() const { return frames.empty() ? 0 : static_cast<int>(frames[0].VertexCount()); }
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/file_cache.h"
 #include "engine/formats/bmp.h"
+#include "engine/formats/md2.h"
 
 #include <algorithm>
 #include <atomic>
@@ -610,6 +611,16 @@ const GpuModel& GpuCache::Model(const std::shared_ptr<const Md2Data>& model) {
         models_.erase(it);
     }
     if (!workers_) workers_ = std::make_unique<WorkerPool>();
+    // A file's model whose vertices another renderer took is read again.
+    Md2Data reread;
+    const Md2Data* source = model.get();
+    if (!model->source.empty() && !model->frames.empty() && model->VertexCount() == 0) {
+        const std::string bytes = ReadWholeFile(model->source);
+        reread = DecodeMd2(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), model->source);
+        if (reread.frames.size() != model->frames.size() || reread.triangles.size() != model->triangles.size())
+            throw Error(model->source + ": the file changed while the game was running");
+        source = &reread;
+    }
     GpuModel g;
     std::vector<float> uvs;
     std::vector<uint32_t> indices;
@@ -622,7 +633,7 @@ const GpuModel& GpuCache::Model(const std::shared_ptr<const Md2Data>& model) {
     // The frames go straight into the driver's copy where it lets us map it.
     std::vector<PackedFrameVertex> copy;
     bool mapped = false, filled = false;
-    PackModel(*model, *workers_, g, uvs, indices, [&](size_t bytes) {
+    PackModel(*source, *workers_, g, uvs, indices, [&](size_t bytes) {
         filled = true;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STATIC_DRAW);
         void* at = glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes),
@@ -634,7 +645,7 @@ const GpuModel& GpuCache::Model(const std::shared_ptr<const Md2Data>& model) {
     });
     // A driver that lost the mapped copy (it may, on a mode switch) takes it again.
     if (mapped && glUnmapBuffer(GL_ARRAY_BUFFER) != GL_TRUE)
-        PackModel(*model, *workers_, g, uvs, indices, [&](size_t bytes) {
+        PackModel(*source, *workers_, g, uvs, indices, [&](size_t bytes) {
             copy.resize(bytes / sizeof(PackedFrameVertex));
             return copy.data();
         });
@@ -661,6 +672,9 @@ const GpuModel& GpuCache::Model(const std::shared_ptr<const Md2Data>& model) {
                      indices.data(), GL_STATIC_DRAW);
     }
     glBindVertexArray(0);
+    // The GPU copy is the one now.
+    if (!model->source.empty())
+        for (const Md2Frame& f : model->frames) std::vector<uint8_t>().swap(f.packed);
     return models_.emplace(model.get(), Entry<Md2Data, GpuModel>{model, std::move(g)}).first->second.gpu;
 }
 
