@@ -630,26 +630,42 @@ const GpuModel& GpuCache::Model(const std::shared_ptr<const Md2Data>& model) {
     glGenBuffers(1, &g.indices);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.frames);
+    // Until the model is kept, its GL names go back if anything throws.
+    bool mapped = false;
+    struct Unfinished {
+        GpuModel& g;
+        bool& mapped;
+        bool kept = false;
+        ~Unfinished() {
+            if (kept) return;
+            if (mapped) glUnmapBuffer(GL_ARRAY_BUFFER);
+            glBindVertexArray(0);
+            Free(g);
+        }
+    } unfinished{g, mapped};
     // The frames go straight into the driver's copy where it lets us map it.
     std::vector<PackedFrameVertex> copy;
-    bool mapped = false, filled = false;
+    auto intoCopy = [&](size_t bytes) {
+        copy.resize(bytes / sizeof(PackedFrameVertex));
+        return copy.data();
+    };
     PackModel(*source, *workers_, g, uvs, indices, [&](size_t bytes) {
-        filled = true;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STATIC_DRAW);
         void* at = glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes),
                                     GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
         mapped = at != nullptr;
-        if (mapped) return static_cast<PackedFrameVertex*>(at);
-        copy.resize(bytes / sizeof(PackedFrameVertex));
-        return copy.data();
+        return mapped ? static_cast<PackedFrameVertex*>(at) : intoCopy(bytes);
     });
-    // A driver that lost the mapped copy (it may, on a mode switch) takes it again.
-    if (mapped && glUnmapBuffer(GL_ARRAY_BUFFER) != GL_TRUE)
-        PackModel(*source, *workers_, g, uvs, indices, [&](size_t bytes) {
-            copy.resize(bytes / sizeof(PackedFrameVertex));
-            return copy.data();
-        });
-    if (!mapped || !filled)
+    bool copied = !mapped;  // the frames are in `copy` (or there are none)
+    if (mapped) {
+        mapped = false;
+        // A driver may lose a mapped copy (on a mode switch): the frames are worked out again.
+        if (glUnmapBuffer(GL_ARRAY_BUFFER) != GL_TRUE) {
+            PackModel(*source, *workers_, g, uvs, indices, intoCopy);
+            copied = true;
+        }
+    }
+    if (copied)
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copy.size() * sizeof(PackedFrameVertex)), copy.data(),
                      GL_STATIC_DRAW);
     for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
@@ -672,10 +688,12 @@ const GpuModel& GpuCache::Model(const std::shared_ptr<const Md2Data>& model) {
                      indices.data(), GL_STATIC_DRAW);
     }
     glBindVertexArray(0);
+    const GpuModel& kept = models_.emplace(model.get(), Entry<Md2Data, GpuModel>{model, g}).first->second.gpu;
+    unfinished.kept = true;
     // The GPU copy is the one now.
     if (!model->source.empty())
         for (const Md2Frame& f : model->frames) std::vector<uint8_t>().swap(f.packed);
-    return models_.emplace(model.get(), Entry<Md2Data, GpuModel>{model, std::move(g)}).first->second.gpu;
+    return kept;
 }
 
 namespace {
