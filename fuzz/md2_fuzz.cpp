@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t vertices = size_t(m.VertexCount());
         if (m.frames.empty() || vertices == 0 || m.triangles.empty() || m.uvs.empty()) __builtin_trap();
         for (const engine::Md2Frame& f : m.frames)
-            if (f.positions.size() != vertices) __builtin_trap();
+            if (f.VertexCount() != vertices || !f.positions.empty()) __builtin_trap();
         for (const engine::Md2Triangle& t : m.triangles)
             for (int k = 0; k < 3; ++k)
                 if (t.vertex[k] >= vertices || t.uv[k] >= m.uvs.size()) __builtin_trap();

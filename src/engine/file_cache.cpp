@@ -62,9 +62,21 @@ std::shared_ptr<const T> Cached(std::unordered_map<std::string, std::shared_ptr<
 
 }  // namespace
 
-std::shared_ptr<const Image> FileCache::Bmp(const std::string& p) { return Cached(bmp_, p, parses_, DecodeBmp); }
+std::shared_ptr<const Image> FileCache::Bmp(const std::string& p) {
+    return Cached(bmp_, p, parses_, [](const uint8_t* data, size_t size, const std::string& path) {
+        Image image = DecodeBmp(data, size, path);
+        image.source = path;  // a renderer may read it again (Image::rgba)
+        return image;
+    });
+}
 std::shared_ptr<const WavData> FileCache::Wav(const std::string& p) { return Cached(wav_, p, parses_, DecodeWav); }
 std::shared_ptr<const MeshData> FileCache::Mesh3ds(const std::string& p) { return Cached(mesh_, p, parses_, Decode3ds); }
-std::shared_ptr<const Md2Data> FileCache::Md2(const std::string& p) { return Cached(md2_, p, parses_, DecodeMd2); }
+std::shared_ptr<const Md2Data> FileCache::Md2(const std::string& p) {
+    return Cached(md2_, p, parses_, [](const uint8_t* data, size_t size, const std::string& path) {
+        Md2Data model = DecodeMd2(data, size, path);
+        model.source = path;  // a renderer may read it again (Md2Frame::packed)
+        return model;
+    });
+}
 
 }  // namespace engine

@@ -199,7 +199,7 @@ void CheckPicture(const Asset& a, const engine::Image& img) {
     for (const Xy& p : a.hidden)
         EXPECT_TRUE(p.x + img.width <= 0 || p.y + img.height <= 0 || p.x >= kW || p.y >= kH)
             << "still shows when hidden at (" << p.x << ", " << p.y << ")";
-    const size_t keyed = SeeThroughCount(engine::Image{img.width, img.height, false, img.rgba});
+    const size_t keyed = SeeThroughCount(engine::Image{img.width, img.height, false, img.rgba, {}});
     const size_t all = static_cast<size_t>(img.width) * img.height;
     if (a.kind == Kind::Keyed) {
         EXPECT_GT(keyed, 0u) << "a picture drawn see-through where pure black has none";

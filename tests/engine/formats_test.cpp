@@ -495,8 +495,9 @@ TEST(Md2Reader, DecodesFramesCoordinatesAndTriangles) {
     ASSERT_EQ(m.VertexCount(), 3);
     EXPECT_EQ(m.frames[3].name, "walk3");
     // Vertex 2 of frame 3: file (20 + 12, 6, 3) * scale + offset = (17, 8, 9), Z up.
-    const Vec3 p = m.frames[3].positions[2];
+    const Vec3 p = m.frames[3].Position(2);
     EXPECT_EQ(Xyz(p), (F3{17, 9, 8}));
+    EXPECT_EQ(m.frames[3].packed.size(), 9u) << "three bytes a vertex, as in the file";
     ASSERT_EQ(m.uvs.size(), 3u);
     EXPECT_FLOAT_EQ(m.uvs[1].x, 0.5f);
     EXPECT_FLOAT_EQ(m.uvs[2].y, 0.5f);
@@ -513,16 +514,16 @@ TEST(Md2Reader, InterpolatesBetweenFramesAndClamps) {
     InterpolateMd2(m, 2.5f, out);
     ASSERT_EQ(out.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
-        const Vec3 a = m.frames[2].positions[i], b = m.frames[3].positions[i];
+        const Vec3 a = m.frames[2].Position(i), b = m.frames[3].Position(i);
         EXPECT_FLOAT_EQ(out[i].x, (a.x + b.x) / 2) << i;
         EXPECT_FLOAT_EQ(out[i].y, (a.y + b.y) / 2) << i;
         EXPECT_FLOAT_EQ(out[i].z, (a.z + b.z) / 2) << i;
     }
-    EXPECT_NE(m.frames[2].positions[1].x, m.frames[3].positions[1].x);  // the halfway point is not a frame
+    EXPECT_NE(m.frames[2].Position(1).x, m.frames[3].Position(1).x);  // the halfway point is not a frame
     struct Case { float frame; size_t shows; };
     for (const Case& c : {Case{-3.0f, 0}, {0.0f, 0}, {3.0f, 3}, {3.7f, 3}, {40.0f, 3}}) {
         InterpolateMd2(m, c.frame, out);
-        const Vec3 want = m.frames[c.shows].positions[1];
+        const Vec3 want = m.frames[c.shows].Position(1);
         EXPECT_EQ(Xyz(out[1]), Xyz(want)) << "frame " << c.frame;
     }
 }
@@ -537,8 +538,10 @@ TEST(Md2Reader, OtherToolsModelsLoadUpright) {
         EXPECT_EQ(m.frames.size(), 198u) << c.file;
         EXPECT_EQ(m.frames[0].name, c.firstFrame) << c.file;
         // Standing figures: tallest along our Y.
-        Vec3 lo = m.frames[0].positions[0], hi = lo;
-        for (const Vec3& p : m.frames[0].positions) {
+        std::vector<Vec3> first;
+        m.frames[0].Positions(first);
+        Vec3 lo = first[0], hi = lo;
+        for (const Vec3& p : first) {
             lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
             hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
         }
@@ -572,7 +575,9 @@ TEST(Md2Reader, SharesOneWindingWith3dsMeshes) {
         const Md2Data m = DecodeMd2(b.data(), b.size(), file);
         std::vector<uint32_t> idx;
         for (const Md2Triangle& t : m.triangles) idx.insert(idx.end(), {t.vertex[0], t.vertex[1], t.vertex[2]});
-        EXPECT_LT(SignedVolume(m.frames[0].positions, idx), 0) << file;
+        std::vector<Vec3> first;
+        m.frames[0].Positions(first);
+        EXPECT_LT(SignedVolume(first, idx), 0) << file;
     }
 }
 

@@ -1,18 +1,29 @@
 // The GPU copies of models and textures, read back from the driver: an MD2
-// model's index buffer, 16-bit positions and 10-bit normals give back every
+// model's index buffer, 10-bit positions and normals give back every
 // frame's corners, equal frames share one copy, and the mipmap levels are the
-// 2 x 2 averages of the level above. Needs a display (ctest runs this binary
-// under xvfb-run); skipped without.
+// 2 x 2 averages of the level above; a picture or model read from a file
+// leaves its pixels or frames to the GPU and is read again when wanted. Those
+// need a display (ctest runs this binary under xvfb-run) and skip without.
+// The corner normals against a plain sum over every corner's faces, and the
+// model's packing on one thread and on many, need none.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/file_cache.h"
+#include "engine/formats/bmp.h"
+#include "engine/formats/md2.h"
 #include "engine/gl/gl_window.h"
 #include "engine/gl/gpu_cache.h"
 #include "platform/display.h"
 #include "platform/shared_gl.h"
+#include "support/fixture_files.h"
 
 namespace {
 
@@ -106,9 +117,9 @@ TEST(GpuCache, ModelCornersComeBackFromTheirIndexedCompactCopy) {
             ASSERT_LT(v, static_cast<uint32_t>(g.vertexCount));
             const PackedFrameVertex& pv = r.frames[slot * g.vertexCount + v];
             const Vec3& want = md2->frames[f].positions[corners[i]];
-            const float got[3] = {g.unpackOffset.x + g.unpackScale.x * pv.position[0],
-                                  g.unpackOffset.y + g.unpackScale.y * pv.position[1],
-                                  g.unpackOffset.z + g.unpackScale.z * pv.position[2]};
+            const float got[3] = {g.unpackOffset.x + g.unpackScale.x * Field(pv.position, 0),
+                                  g.unpackOffset.y + g.unpackScale.y * Field(pv.position, 10),
+                                  g.unpackOffset.z + g.unpackScale.z * Field(pv.position, 20)};
             EXPECT_NEAR(got[0], want.x, g.unpackScale.x * 0.51f) << "frame " << f << " corner " << i;
             EXPECT_NEAR(got[1], want.y, g.unpackScale.y * 0.51f) << "frame " << f << " corner " << i;
             EXPECT_NEAR(got[2], want.z, g.unpackScale.z * 0.51f) << "frame " << f << " corner " << i;
@@ -158,6 +169,186 @@ TEST(GpuCache, MipmapLevelsAverageTwoByTwo) {
             EXPECT_EQ(texels[4 * x + 3], 128);
         }
     }
+}
+
+Md2Data ReadModel(const std::string& file) {
+    std::ifstream in(std::string(VELMORA_TEST_DATA) + "/md2/" + file, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return DecodeMd2(bytes.data(), bytes.size(), file);
+}
+
+// Each corner's normal as plainly as it can be said: the faces around its
+// welded vertex that meet its own face at less than 60 degrees (its own
+// always), summed in corner order, at unit length.
+std::vector<Vec3> PlainCornerNormals(const std::vector<Vec3>& p, const std::vector<uint32_t>& indices,
+                                     const std::vector<uint32_t>& weld) {
+    auto face = [&](size_t t) {
+        const Vec3 a = p[indices[3 * t]], b = p[indices[3 * t + 1]], c = p[indices[3 * t + 2]];
+        const Vec3 u{c.x - a.x, c.y - a.y, c.z - a.z}, v{b.x - a.x, b.y - a.y, b.z - a.z};
+        return Vec3{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+    };
+    auto unit = [](const Vec3& v, const Vec3& otherwise) {
+        const float len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        return len > 1e-20f ? Vec3{v.x / len, v.y / len, v.z / len} : otherwise;
+    };
+    std::vector<Vec3> out(indices.size());
+    for (size_t i = 0; i < indices.size(); ++i) {
+        const Vec3 own = unit(face(i / 3), {0, 0, 0});
+        Vec3 sum{0, 0, 0};
+        for (size_t j = 0; j < indices.size(); ++j) {
+            if (weld[indices[j]] != weld[indices[i]]) continue;
+            const Vec3 other = unit(face(j / 3), {0, 0, 0});
+            if (j / 3 == i / 3 || other.x * own.x + other.y * own.y + other.z * own.z > 0.5f) {
+                const Vec3 f = face(j / 3);
+                sum = {sum.x + f.x, sum.y + f.y, sum.z + f.z};
+            }
+        }
+        out[i] = unit(sum, own.x == 0 && own.y == 0 && own.z == 0 ? Vec3{0, 1, 0} : own);
+    }
+    return out;
+}
+
+// A fan of 70 triangles round the origin, so the centre has more corners
+// than the grouped test takes: flat for 50 spokes, then steeply up (72
+// degrees); and a triangle with no area.
+struct Fan {
+    std::vector<Vec3> positions{{0, 0, 0}};
+    std::vector<uint32_t> indices;
+    Fan() {
+        constexpr int kSpokes = 70;
+        for (int k = 0; k < kSpokes; ++k) {
+            const float a = 6.2831853f * k / kSpokes;
+            positions.push_back({std::cos(a) * 10, k > 50 ? 30.0f : 0.0f, std::sin(a) * 10});
+        }
+        for (uint32_t k = 0; k < kSpokes; ++k) indices.insert(indices.end(), {0, 1 + k, 1 + (k + 1) % kSpokes});
+        positions.push_back({5, 5, 5});
+        indices.insert(indices.end(), {71, 71, 71});
+    }
+};
+
+void ExpectSameNormals(const std::vector<Vec3>& got, const std::vector<Vec3>& want, const std::string& what) {
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (size_t i = 0; i < got.size(); ++i) {
+        ASSERT_EQ(got[i].x, want[i].x) << what << " corner " << i;
+        ASSERT_EQ(got[i].y, want[i].y) << what << " corner " << i;
+        ASSERT_EQ(got[i].z, want[i].z) << what << " corner " << i;
+    }
+}
+
+TEST(CornerNormals, AreTheSumsOfTheFacesWithinSixtyDegreesOfEachCorner) {
+    const Md2Data faerie = ReadModel("faerie.md2");
+    std::vector<uint32_t> corners;
+    for (const Md2Triangle& t : faerie.triangles)
+        corners.insert(corners.end(), {t.vertex[0], t.vertex[1], t.vertex[2]});
+    std::vector<Vec3> first, positions, got, face, unit;
+    faerie.frames[0].Positions(first);
+    const std::vector<uint32_t> weld = WeldPositions(first);
+    const CornerAdjacency adjacency(first.size(), corners, weld);
+    std::vector<uint32_t> packed(corners.size());
+    for (size_t f : {size_t{0}, size_t{40}, size_t{197}}) {
+        faerie.frames[f].Positions(positions);
+        CornerNormals(positions, corners, weld, adjacency, face, unit, got, packed.data());
+        ExpectSameNormals(got, PlainCornerNormals(positions, corners, weld), "faerie frame " + std::to_string(f));
+        for (size_t i = 0; i < corners.size(); ++i)
+            ASSERT_NEAR(Field(packed[i], 10), got[i].y * 511, 0.5f) << "corner " << i << " packed as it is";
+    }
+    const Fan fan;
+    CornerNormals(fan.positions, fan.indices, WeldPositions(fan.positions), got);
+    ExpectSameNormals(got, PlainCornerNormals(fan.positions, fan.indices, WeldPositions(fan.positions)), "fan");
+    EXPECT_GT(std::fabs(got[0].y), 0.99f) << "the flat part is smooth at the centre";
+    EXPECT_LT(std::fabs(got[3 * 60].y), 0.5f) << "the steep part keeps its crease";
+    EXPECT_EQ(got.back().y, 1.0f) << "a triangle with no area faces up";
+}
+
+bool SamePacking(const Md2Data& m, size_t threadsA, size_t threadsB) {
+    struct Packed {
+        GpuModel g;
+        std::vector<float> uvs;
+        std::vector<uint32_t> indices;
+        std::vector<PackedFrameVertex> frames;
+    } a, b;
+    WorkerPool poolA(threadsA), poolB(threadsB);
+    for (auto [pool, p] : {std::pair{&poolA, &a}, std::pair{&poolB, &b}})
+        PackModel(m, *pool, p->g, p->uvs, p->indices, [p](size_t bytes) {
+            p->frames.resize(bytes / sizeof(PackedFrameVertex));
+            return p->frames.data();
+        });
+    return a.g.frameSlot == b.g.frameSlot && a.g.vertexCount == b.g.vertexCount && a.uvs == b.uvs &&
+           a.indices == b.indices && a.frames.size() == b.frames.size() &&
+           std::memcmp(a.frames.data(), b.frames.data(), a.frames.size() * sizeof(PackedFrameVertex)) == 0 &&
+           std::memcmp(&a.g.unpackScale, &b.g.unpackScale, sizeof(Vec3)) == 0 && a.g.bytes == b.g.bytes;
+}
+
+TEST(PackModel, GivesTheSameBytesOnOneThreadAsOnSeveral) {
+    for (const char* file : {"faerie.md2", "sydney.md2"}) {
+        const Md2Data m = ReadModel(file);
+        EXPECT_TRUE(SamePacking(m, 1, 5)) << file;
+        EXPECT_TRUE(SamePacking(m, 3, 8)) << file;
+    }
+}
+
+// Level 0 of `texture`, w x h texels as RGBA.
+std::vector<uint8_t> TexelsOf(GLuint texture, int w, int h) {
+    std::vector<uint8_t> texels(static_cast<size_t>(w) * h * 4);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    return texels;
+}
+
+TEST(GpuCache, AFileImageLeavesItsPixelsToTheTextureAndIsReadAgainWhenNeeded) {
+    NEED_CONTEXT();
+    fixture::TempFolder dir;
+    const std::string path = dir.Path() + "/stripes.bmp";
+    // Black and orange columns: see-through as a picture, opaque as a texture.
+    fixture::WriteBmp(path, 8, 4, [](int x, int) { return x % 2 ? fixture::Rgb{250, 120, 0} : fixture::Rgb{0, 0, 0}; });
+    FileCache files;
+    const std::shared_ptr<const Image> image = files.Bmp(path);
+    const std::vector<uint8_t> decoded = image->rgba;
+    GpuCache cache;
+    const GLuint texture = cache.Texture(image, false);
+    EXPECT_TRUE(image->rgba.empty()) << "the texture is the copy";
+    EXPECT_EQ(TexelsOf(texture, 8, 4), decoded);
+    const GpuPicture& picture = cache.Picture(image, true);
+    const std::vector<uint8_t> texels = TexelsOf(picture.texture, 8, 4);
+    for (size_t i = 0; i < 32; ++i) {
+        ASSERT_EQ(std::vector<uint8_t>(texels.begin() + 4 * i, texels.begin() + 4 * i + 3),
+                  std::vector<uint8_t>(decoded.begin() + 4 * i, decoded.begin() + 4 * i + 3))
+            << "texel " << i;
+        EXPECT_EQ(texels[4 * i + 3], i % 2 ? 255 : 0) << "texel " << i << ": pure black is see-through";
+    }
+    EXPECT_EQ(files.ParseCount(), 1) << "read again by the renderer, not parsed again into the cache";
+
+    auto made = std::make_shared<Image>(Image{2, 1, false, {1, 2, 3, 255, 4, 5, 6, 255}, {}});
+    cache.Texture(made, false);
+    EXPECT_EQ(made->rgba.size(), 8u) << "an image made in code has no file to come back from";
+}
+
+TEST(GpuCache, AFileModelLeavesItsFramesToTheGpuAndIsReadAgainByAnotherCache) {
+    NEED_CONTEXT();
+    fixture::TempFolder dir;
+    const std::string path = dir.Path() + "/box.md2";
+    const fixture::Triangles box = fixture::Box({-10, 0, -10}, {10, 20, 10});
+    std::vector<engine::Vec3> tall = box.positions;
+    for (engine::Vec3& p : tall) p.y *= 2;
+    fixture::WriteMd2(path, box, {box.positions, tall, box.positions});
+    FileCache files;
+    const std::shared_ptr<const Md2Data> model = files.Md2(path);
+    GpuCache first;
+    const ReadBack before = Read(first.Model(model));
+    EXPECT_EQ(model->VertexCount(), 0) << "the GPU copy is the one";
+    ASSERT_EQ(model->frames.size(), 3u) << "the frames stay, to be counted and named";
+    GpuCache second;
+    const GpuModel& again = second.Model(model);
+    EXPECT_EQ(again.frameSlot, (std::vector<int>{0, 1, 0}));
+    const ReadBack after = Read(again);
+    EXPECT_EQ(after.indices, before.indices);
+    EXPECT_EQ(after.uvs, before.uvs);
+    ASSERT_EQ(after.frames.size(), before.frames.size());
+    EXPECT_EQ(std::memcmp(after.frames.data(), before.frames.data(), after.frames.size() * sizeof(PackedFrameVertex)),
+              0)
+        << "read from the file again, the same vertices";
+    EXPECT_EQ(files.ParseCount(), 1);
 }
 
 }  // namespace

@@ -317,6 +317,17 @@ Image DecodeBmp(const uint8_t* data, size_t size, const std::string& name) {
         const size_t rowAt = pixelOffset + fy * stride;
         const uint8_t* src = data + rowAt;  // `needed` covers every byte read below
         const int row = outRow(fy);
+        if (h.bpp == 24) {
+            // Blue, green, red: the most common kind, a row at a time.
+            uint8_t* out = &img.rgba[size_t(row) * size_t(h.width) * 4];
+            for (int x = 0; x < h.width; ++x, src += 3, out += 4) {
+                out[0] = src[2];
+                out[1] = src[1];
+                out[2] = src[0];
+                out[3] = 255;
+            }
+            continue;
+        }
         for (int x = 0; x < h.width; ++x) {
             const size_t xs = size_t(x);
             uint32_t rgba;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -9,8 +10,13 @@ namespace engine {
 struct Image {
     int width = 0;
     int height = 0;
-    bool hasAlpha = false;         // the file carried a real alpha channel
-    std::vector<uint8_t> rgba;     // width * height * 4 bytes, top row first
+    bool hasAlpha = false;  // the file carried a real alpha channel
+    // width * height * 4 bytes, top row first. An image the file cache read
+    // names its file in `source`; once a renderer has it in a texture it
+    // empties rgba (the texture is the copy) and reads the file again should
+    // it need the pixels once more. Images made in code keep their pixels.
+    mutable std::vector<uint8_t> rgba;
+    std::string source;
 };
 
 }  // namespace engine

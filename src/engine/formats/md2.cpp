@@ -1,6 +1,6 @@
 // MD2 decoding: checks the header against the file, then reads texture
-// coordinates, triangles and every frame's compressed vertices, and blends
-// between frames for fractional frame numbers.
+// coordinates, triangles and every frame's compressed vertices (kept as the
+// file has them), and blends between frames for fractional frame numbers.
 #include "engine/formats/md2.h"
 
 #include <algorithm>
@@ -129,17 +129,19 @@ Md2Data DecodeMd2(const uint8_t* data, size_t size, const std::string& name) {
             const char c = static_cast<char>(data[at + 24 + k]);
             frame.name += (c >= 32 && c < 127) ? c : '?';
         }
-        frame.positions.resize(size_t(h.numVertices));
+        std::copy(scale, scale + 3, frame.scale);
+        std::copy(move, move + 3, frame.move);
+        frame.packed.resize(3 * size_t(h.numVertices));
         const uint8_t* v = data + at + kFrameHeaderBytes;  // the frame size check covers these bytes
-        for (Vec3& p : frame.positions) {
-            const float x = v[0] * scale[0] + move[0];
-            const float y = v[1] * scale[1] + move[1];
-            const float z = v[2] * scale[2] + move[2];
-            p = {x, z, y};  // Z-up file, Y-up engine
-            v += 4;         // x, y, z and a normal index we do not use
-        }
+        for (size_t i = 0; i < size_t(h.numVertices); ++i, v += 4)
+            std::copy(v, v + 3, &frame.packed[3 * i]);  // x, y, z; the normal index is not used
     }
     return md2;
+}
+
+void Md2Frame::Positions(std::vector<Vec3>& out) const {
+    out.resize(VertexCount());
+    for (size_t v = 0; v < out.size(); ++v) out[v] = Position(v);
 }
 
 void InterpolateMd2(const Md2Data& md2, float frame, std::vector<Vec3>& out) {
@@ -153,11 +155,13 @@ void InterpolateMd2(const Md2Data& md2, float frame, std::vector<Vec3>& out) {
     const int lo = static_cast<int>(std::floor(frame));
     const int hi = lo < last ? lo + 1 : last;
     const float t = frame - float(lo);
-    const std::vector<Vec3>& a = md2.frames[size_t(lo)].positions;
-    const std::vector<Vec3>& b = md2.frames[size_t(hi)].positions;
-    out.resize(std::min(a.size(), b.size()));
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i] = {a[i].x + (b[i].x - a[i].x) * t, a[i].y + (b[i].y - a[i].y) * t, a[i].z + (b[i].z - a[i].z) * t};
+    const Md2Frame& a = md2.frames[size_t(lo)];
+    const Md2Frame& b = md2.frames[size_t(hi)];
+    out.resize(std::min(a.VertexCount(), b.VertexCount()));
+    for (size_t i = 0; i < out.size(); ++i) {
+        const Vec3 p = a.Position(i), q = b.Position(i);
+        out[i] = {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.z + (q.z - p.z) * t};
+    }
 }
 
 }  // namespace engine

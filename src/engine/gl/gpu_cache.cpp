@@ -4,10 +4,21 @@
 
 #include "engine/gl/gl_util.h"
 
+#include "engine/file_cache.h"
+#include "engine/formats/bmp.h"
+#include "engine/formats/md2.h"
+
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace engine {
 
@@ -18,10 +29,17 @@ Vec3 Cross(const Vec3& a, const Vec3& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 float Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 Normalized(const Vec3& v, const Vec3& fallback) {
+// `v` at unit length, or `fallback` where v is too short to have a direction;
+// `directed` tells which.
+Vec3 Normalized(const Vec3& v, const Vec3& fallback, bool& directed) {
     const float len = std::sqrt(Dot(v, v));
-    if (!(len > 1e-20f)) return fallback;
+    directed = len > 1e-20f;
+    if (!directed) return fallback;
     return {v.x / len, v.y / len, v.z / len};
+}
+Vec3 Normalized(const Vec3& v, const Vec3& fallback) {
+    bool directed;
+    return Normalized(v, fallback, directed);
 }
 
 // Faces meeting at less than this angle share their corner normals (cos 60).
@@ -39,33 +57,135 @@ void Grow(Vec3& lo, Vec3& hi, const Vec3& p) {
 }
 
 // A model's frame: position (location `first`) and normal (`first` + 1) of
-// each vertex, both whole numbers (see PackedFrameVertex). The position is
-// read as all four of its numbers (the shader takes x, y, z): three 16-bit
-// numbers are a slow fetch for llvmpipe, which made a level's frame a tenth
-// longer.
+// each vertex, both packed in four-component words (see PackedFrameVertex);
+// the shader takes x, y, z. Three-component 16-bit positions were a slow
+// fetch for llvmpipe.
 void SetPackedAttributes(GLuint first, GLintptr offset) {
     constexpr GLsizei stride = sizeof(PackedFrameVertex);
-    glVertexAttribPointer(first, 4, GL_SHORT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(first, 4, GL_INT_2_10_10_10_REV, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
     glVertexAttribPointer(first + 1, 4, GL_INT_2_10_10_10_REV, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offset + offsetof(PackedFrameVertex, normal)));
 }
 
-// A unit normal as three signed 10-bit whole numbers (-511 .. 511); the
-// vertex shader normalises it again, so the scale does not matter.
-uint32_t PackNormal(const Vec3& n) {
-    auto q = [](float c) {
-        const int v = static_cast<int>(std::lround(std::clamp(c, -1.0f, 1.0f) * 511.0f));
-        return static_cast<uint32_t>(v) & 0x3FFu;
-    };
-    return q(n.x) | (q(n.y) << 10) | (q(n.z) << 20);
+// std::lround(v) for v well inside the int range (NaN gives 0, as the
+// library's does once masked), without the library call.
+int RoundHalfAway(float v) {
+    v = std::isnan(v) ? 0.0f : v;
+    const int i = static_cast<int>(v);  // towards zero
+    const float rest = v - static_cast<float>(i);  // exact
+    return i + (rest >= 0.5f) - (rest <= -0.5f);
 }
 
-uint64_t Mix(uint64_t h, uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    return h;
+// The most steps a packed coordinate or normal goes either way.
+constexpr int kSteps = 511;
+
+// Three whole numbers in -511 .. 511 as GL_INT_2_10_10_10_REV (x lowest).
+uint32_t Pack10(int x, int y, int z) {
+    auto field = [](int v) { return static_cast<uint32_t>(v) & 0x3FFu; };
+    return field(x) | (field(y) << 10) | (field(z) << 20);
+}
+
+// A unit normal in 10-bit steps; the vertex shader normalises it again, so
+// the scale does not matter.
+uint32_t PackNormal(const Vec3& n) {
+    auto q = [](float c) { return RoundHalfAway(std::clamp(c, -1.0f, 1.0f) * static_cast<float>(kSteps)); };
+    return Pack10(q(n.x), q(n.y), q(n.z));
+}
+
+// A coordinate as a whole number of steps from `offset`: the nearest one
+// (halves to even, as std::lrint), at most kSteps either way.
+int Quantise(float p, float offset, float inverseStep) {
+    const float steps = (p - offset) * inverseStep;
+    if (!(steps > -kSteps)) return -kSteps;  // NaN too
+    if (steps > kSteps) return kSteps;
+    return static_cast<int>(std::rint(steps));
+}
+
+uint64_t HashBytes(const void* data, size_t size) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    constexpr uint64_t kMul = 0xFF51AFD7ED558CCDull;
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ size;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        h = (h ^ w) * kMul;
+        h ^= h >> 32;
+    }
+    uint64_t w = 0;
+    std::memcpy(&w, p + i, size - i);
+    h = (h ^ w) * kMul;
+    return h ^ (h >> 29);
 }
 
 }  // namespace
+
+// The pool's threads wait for a job, take its items one by one, and report
+// when the job has no items left.
+WorkerPool::WorkerPool(size_t threads) {
+    const size_t cores = std::max<size_t>(std::thread::hardware_concurrency(), 1);
+    const size_t helpers = (threads > 0 ? threads : std::min<size_t>(cores, kMaxWorkers)) - 1;
+    try {
+        for (size_t w = 1; w <= helpers; ++w) threads_.emplace_back([this, w] { Serve(w); });
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones started and the caller share the work.
+    }
+}
+
+WorkerPool::~WorkerPool() {
+    {
+        const std::lock_guard<std::mutex> lock(lock_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+}
+
+void WorkerPool::Serve(size_t worker) {
+    uint64_t seen = 0;
+    for (;;) {
+        std::unique_lock<std::mutex> lock(lock_);
+        wake_.wait(lock, [&] { return stop_ || job_ != seen; });
+        if (stop_) return;
+        seen = job_;
+        lock.unlock();
+        Take(worker);
+        lock.lock();
+        if (--busy_ == 0) idle_.notify_one();
+    }
+}
+
+void WorkerPool::Take(size_t worker) {
+    try {
+        for (size_t i = next_++; i < count_; i = next_++) (*fn_)(i, worker);
+    } catch (...) {
+        const std::lock_guard<std::mutex> lock(lock_);
+        if (!failure_) failure_ = std::current_exception();
+        next_ = count_;
+    }
+}
+
+void WorkerPool::For(size_t count, const std::function<void(size_t, size_t)>& fn) {
+    if (threads_.empty() || count < 2) {
+        for (size_t i = 0; i < count; ++i) fn(i, 0);
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(lock_);
+        fn_ = &fn;
+        count_ = count;
+        next_ = 0;
+        failure_ = nullptr;
+        busy_ = threads_.size();
+        ++job_;
+    }
+    wake_.notify_all();
+    Take(0);
+    std::unique_lock<std::mutex> lock(lock_);
+    idle_.wait(lock, [&] { return busy_ == 0; });
+    fn_ = nullptr;
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+}
 
 std::vector<uint32_t> WeldPositions(const std::vector<Vec3>& positions) {
     struct Key {
@@ -93,16 +213,16 @@ std::vector<uint32_t> WeldPositions(const std::vector<Vec3>& positions) {
 CornerAdjacency::CornerAdjacency(size_t positionCount, const std::vector<uint32_t>& indices,
                                  const std::vector<uint32_t>& weld)
     : start(positionCount + 1, 0), around(indices.size()) {
-    // Triangles around each welded vertex.
+    // The corners at each welded vertex, in corner order.
     for (uint32_t i : indices) ++start[weld[i] + 1];
     for (size_t v = 0; v < positionCount; ++v) start[v + 1] += start[v];
     std::vector<uint32_t> fill(start.begin(), start.end() - 1);
-    for (size_t i = 0; i < indices.size(); ++i) around[fill[weld[indices[i]]]++] = static_cast<uint32_t>(i / 3);
+    for (size_t i = 0; i < indices.size(); ++i) around[fill[weld[indices[i]]]++] = static_cast<uint32_t>(i);
 }
 
 void CornerNormals(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices,
                    const std::vector<uint32_t>& weld, const CornerAdjacency& adjacency, std::vector<Vec3>& face,
-                   std::vector<Vec3>& unit, std::vector<Vec3>& out) {
+                   std::vector<Vec3>& unit, std::vector<Vec3>& out, uint32_t* packed) {
     const size_t triangles = indices.size() / 3;
     face.resize(triangles);
     unit.resize(triangles);
@@ -116,19 +236,78 @@ void CornerNormals(const std::vector<Vec3>& positions, const std::vector<uint32_
         unit[t] = Normalized(face[t], {0, 0, 0});
     }
     out.resize(indices.size());
-    for (size_t i = 0; i < indices.size(); ++i) {
-        const size_t t = i / 3;
-        const uint32_t v = weld[indices[i]];
-        Vec3 sum{0, 0, 0};
-        for (uint32_t k = adjacency.start[v]; k < adjacency.start[v + 1]; ++k) {
-            const uint32_t u = adjacency.around[k];
-            if (u == t || Dot(unit[u], unit[t]) > kSmoothCos) {
-                sum.x += face[u].x;
-                sum.y += face[u].y;
-                sum.z += face[u].z;
+    // A corner's normal sums the faces around its vertex that meet its own
+    // at less than 60 degrees, in the order of the corners there. The test
+    // is the same both ways round, so each vertex tests each pair once, and
+    // corners that take the same faces share one sum.
+    constexpr size_t kMaxMasked = 64;
+    for (size_t v = 0; v + 1 < adjacency.start.size(); ++v) {
+        const uint32_t* at = &adjacency.around[adjacency.start[v]];
+        const size_t n = adjacency.start[v + 1] - adjacency.start[v];
+        auto fallback = [&](size_t t) {
+            return unit[t].x == 0 && unit[t].y == 0 && unit[t].z == 0 ? Vec3{0, 1, 0} : unit[t];
+        };
+        if (n > kMaxMasked) {
+            for (size_t j = 0; j < n; ++j) {
+                const size_t t = at[j] / 3;
+                Vec3 sum{0, 0, 0};
+                for (size_t k = 0; k < n; ++k) {
+                    const size_t u = at[k] / 3;
+                    if (u == t || Dot(unit[u], unit[t]) > kSmoothCos)
+                        sum = {sum.x + face[u].x, sum.y + face[u].y, sum.z + face[u].z};
+                }
+                out[at[j]] = Normalized(sum, fallback(t));
+                if (packed) packed[at[j]] = PackNormal(out[at[j]]);
             }
+            continue;
         }
-        out[i] = Normalized(sum, unit[t].x == 0 && unit[t].y == 0 && unit[t].z == 0 ? Vec3{0, 1, 0} : unit[t]);
+        struct Face {
+            float x, y, z;
+            uint32_t t;
+        } faces[kMaxMasked];  // the corners' own faces, left unset past n
+        for (size_t j = 0; j < n; ++j) {
+            const uint32_t t = at[j] / 3;
+            faces[j] = {unit[t].x, unit[t].y, unit[t].z, t};
+        }
+        uint64_t takes[kMaxMasked];
+        for (size_t j = 0; j < n; ++j) takes[j] = uint64_t{1} << j;
+        for (size_t j = 0; j < n; ++j) {
+            const Face a = faces[j];
+            uint64_t row = takes[j];
+            for (size_t k = j + 1; k < n; ++k) {
+                const Face& b = faces[k];
+                const uint64_t take = (b.t == a.t) | (b.x * a.x + b.y * a.y + b.z * a.z > kSmoothCos);
+                row |= take << k;
+                takes[k] |= take << j;
+            }
+            takes[j] = row;
+        }
+        struct Sum {
+            float x, y, z;
+            bool directed;  // long enough to give the normal
+        } sums[kMaxMasked];  // left unset until used
+        for (size_t j = 0; j < n; ++j) {
+            size_t same = 0;
+            while (same < j && takes[same] != takes[j]) ++same;
+            if (same < j) {
+                // The same faces in the same order: the same sum.
+                sums[j] = sums[same];
+                if (sums[j].directed) {
+                    out[at[j]] = out[at[same]];
+                    if (packed) packed[at[j]] = packed[at[same]];
+                    continue;
+                }
+            } else {
+                Vec3 sum{0, 0, 0};
+                for (uint64_t bits = takes[j]; bits != 0; bits &= bits - 1) {
+                    const size_t u = at[std::countr_zero(bits)] / 3;
+                    sum = {sum.x + face[u].x, sum.y + face[u].y, sum.z + face[u].z};
+                }
+                sums[j] = {sum.x, sum.y, sum.z, false};
+            }
+            out[at[j]] = Normalized({sums[j].x, sums[j].y, sums[j].z}, fallback(at[j] / 3), sums[j].directed);
+            if (packed) packed[at[j]] = PackNormal(out[at[j]]);
+        }
     }
 }
 
@@ -236,14 +415,8 @@ void GpuCache::Free(GpuModel& g) {
     glDeleteBuffers(1, &g.indices);
 }
 
-const GpuModel& GpuCache::Model(const std::shared_ptr<const Md2Data>& model) {
-    auto it = models_.find(model.get());
-    if (it != models_.end()) {
-        if (!it->second.source.expired()) return it->second.gpu;
-        Free(it->second.gpu);
-        models_.erase(it);
-    }
-    const Md2Data& m = *model;
+void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<float>& uvs, std::vector<uint32_t>& indices,
+               const std::function<PackedFrameVertex*(size_t)>& frames) {
     const size_t vertexCount = static_cast<size_t>(std::max(m.VertexCount(), 0));
     // The reader hands triangles over counter-clockwise, like 3DS meshes (it
     // swaps two corners of the files' clockwise ones).
@@ -259,144 +432,254 @@ const GpuModel& GpuCache::Model(const std::shared_ptr<const Md2Data>& model) {
             cornerUv.push_back(t.uv[k]);
         }
     }
-    GpuModel g;
     g.frameCount = static_cast<int>(std::max<size_t>(m.frames.size(), 1));
     g.frameSlot.assign(static_cast<size_t>(g.frameCount), 0);
+    g.center = {0, 0, 0};
+    g.radius = 0;
+    g.unpackOffset = {0, 0, 0};
+    g.unpackScale = {1, 1, 1};
+    // A frame with another vertex count than the first shows the first.
+    auto frameOf = [&](size_t f) -> const Md2Frame& {
+        return m.frames[m.frames[f].VertexCount() == vertexCount ? f : 0];
+    };
+    // Each thread's scratch, sized here so that the threads allocate nothing.
+    const size_t workers = pool.Size();
+    std::vector<std::vector<Vec3>> positions(workers, std::vector<Vec3>(vertexCount));
 
     // Frames with the same positions as an earlier one share its copy (and
-    // their normals are worked out once).
-    std::vector<const std::vector<Vec3>*> stored;
-    static const std::vector<Vec3> kNoPositions;
-    if (m.frames.empty()) {
-        stored.push_back(&kNoPositions);
-    } else {
+    // their normals are worked out once). `stored` holds the file frame of
+    // each copy.
+    std::vector<size_t> stored;
+    if (!m.frames.empty()) {
+        std::vector<uint64_t> hashes(m.frames.size());
+        pool.For(m.frames.size(), [&](size_t f, size_t worker) {
+            frameOf(f).Positions(positions[worker]);
+            hashes[f] = HashBytes(positions[worker].data(), positions[worker].size() * sizeof(Vec3));
+        });
         std::unordered_map<uint64_t, std::vector<int>> byHash;
+        std::vector<Vec3> other;
         for (size_t f = 0; f < m.frames.size(); ++f) {
-            const std::vector<Vec3>& pos =
-                m.frames[f].positions.size() == vertexCount ? m.frames[f].positions : m.frames[0].positions;
-            uint64_t h = 1469598103934665603ull;
-            for (const Vec3& p : pos) {
-                uint32_t b[3];
-                std::memcpy(b, &p, sizeof b);
-                h = Mix(Mix(Mix(h, b[0]), b[1]), b[2]);
-            }
             int slot = -1;
-            for (int candidate : byHash[h]) {
-                const std::vector<Vec3>& other = *stored[static_cast<size_t>(candidate)];
-                if (other.size() == pos.size() && std::memcmp(other.data(), pos.data(), pos.size() * sizeof(Vec3)) == 0)
-                    slot = candidate;
+            std::vector<int>& candidates = byHash[hashes[f]];
+            if (!candidates.empty()) frameOf(f).Positions(positions[0]);
+            for (int candidate : candidates) {
+                frameOf(stored[static_cast<size_t>(candidate)]).Positions(other);
+                if (std::memcmp(other.data(), positions[0].data(), other.size() * sizeof(Vec3)) == 0) slot = candidate;
             }
             if (slot < 0) {
                 slot = static_cast<int>(stored.size());
-                stored.push_back(&pos);
-                byHash[h].push_back(slot);
+                stored.push_back(f);
+                candidates.push_back(slot);
             }
             g.frameSlot[f] = slot;
         }
     }
-    const size_t slots = stored.size();
+    const size_t slots = std::max<size_t>(stored.size(), 1);
 
-    // The box over every frame; positions are stored as 16-bit steps across it.
+    // Corners that may share a vertex: the same file vertex and texture
+    // coordinate. Whether their normals agree in every stored frame is found
+    // while the frames' normals are worked out: pair p is corner pairFirst[p]
+    // and the later corner whose pairs start at pairStart[corner].
+    std::vector<uint32_t> pairStart(corners.size() + 1, 0), pairFirst;
+    {
+        // The corners by vertex and texture coordinate, each run in corner order.
+        std::vector<uint64_t> byKey(corners.size());
+        for (size_t i = 0; i < corners.size(); ++i)
+            byKey[i] = (uint64_t{corners[i]} << 48) | (uint64_t{cornerUv[i]} << 32) | i;
+        std::sort(byKey.begin(), byKey.end());
+        std::vector<uint32_t> before(corners.size());  // earlier corners in the corner's run
+        for (size_t r = 0, from = 0; r < byKey.size(); ++r) {
+            if ((byKey[r] >> 32) != (byKey[from] >> 32)) from = r;
+            before[static_cast<uint32_t>(byKey[r])] = static_cast<uint32_t>(r - from);
+        }
+        for (size_t i = 0; i < corners.size(); ++i) pairStart[i + 1] = pairStart[i] + before[i];
+        pairFirst.resize(pairStart.back());
+        for (size_t r = 0, from = 0; r < byKey.size(); ++r) {
+            if ((byKey[r] >> 32) != (byKey[from] >> 32)) from = r;
+            const uint32_t i = static_cast<uint32_t>(byKey[r]);
+            for (size_t e = from; e < r; ++e) pairFirst[pairStart[i] + (e - from)] = static_cast<uint32_t>(byKey[e]);
+        }
+    }
+    // The file vertices the corners use, in the order they first appear.
+    std::vector<uint32_t> used;
+    {
+        std::vector<bool> seen(vertexCount, false);
+        for (uint32_t c : corners)
+            if (!seen[c]) {
+                seen[c] = true;
+                used.push_back(c);
+            }
+    }
+
+    // Every stored frame's box and corner normals, a frame to a thread; the
+    // neighbourhoods of the corners are found once. The normals lie frame by
+    // frame (corner i of copy s at s * corners + i).
+    std::vector<uint32_t> normals(stored.empty() ? 0 : slots * corners.size(), 0);
+    std::vector<Vec3> slotLo(slots, {1e30f, 1e30f, 1e30f}), slotHi(slots, {-1e30f, -1e30f, -1e30f});
+    std::vector<std::vector<uint8_t>> pairsAgree(workers, std::vector<uint8_t>(pairFirst.size(), 1));
+    if (!stored.empty() && !corners.empty()) {
+        m.frames[0].Positions(positions[0]);
+        const std::vector<uint32_t> weld = WeldPositions(positions[0]);
+        const CornerAdjacency adjacency(vertexCount, corners, weld);
+        std::vector<std::vector<Vec3>> face(workers, std::vector<Vec3>(corners.size() / 3)), unit(face),
+            out(workers, std::vector<Vec3>(corners.size()));
+        pool.For(stored.size(), [&](size_t s, size_t worker) {
+            std::vector<Vec3>& pos = positions[worker];
+            frameOf(stored[s]).Positions(pos);
+            Vec3 lo = slotLo[s], hi = slotHi[s];  // kept here, not in memory other threads write next to
+            for (uint32_t v : used) Grow(lo, hi, pos[v]);
+            slotLo[s] = lo;
+            slotHi[s] = hi;
+            uint32_t* row = &normals[s * corners.size()];
+            CornerNormals(pos, corners, weld, adjacency, face[worker], unit[worker], out[worker], row);
+            uint8_t* agree = pairsAgree[worker].data();
+            for (size_t i = 0; i < corners.size(); ++i)
+                for (uint32_t p = pairStart[i]; p < pairStart[i + 1]; ++p) agree[p] &= row[pairFirst[p]] == row[i];
+        });
+    }
+
+    // The box over every frame; positions are stored as steps across it.
     Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-    for (const std::vector<Vec3>* pos : stored)
-        for (uint32_t c : corners) Grow(lo, hi, (*pos)[c]);
+    for (size_t s = 0; s < slots; ++s) {
+        Grow(lo, hi, slotLo[s]);
+        Grow(lo, hi, slotHi[s]);
+    }
     if (!corners.empty()) {
         BoundingSphere(lo, hi, g.center, g.radius);
         g.unpackOffset = g.center;
-        auto step = [](float half) { return half > 0 ? half / 32767.0f : 1.0f; };
+        auto step = [](float half) { return half > 0 ? half / static_cast<float>(kSteps) : 1.0f; };
         g.unpackScale = {step(hi.x - g.center.x), step(hi.y - g.center.y), step(hi.z - g.center.z)};
     }
 
-    // Corner normals of every stored frame, corner by corner (each corner's
-    // run over the frames lies together); the neighbourhoods are found once.
-    std::vector<uint32_t> normals(slots * corners.size(), 0);
-    if (!m.frames.empty() && !corners.empty()) {
-        const std::vector<uint32_t> weld = WeldPositions(m.frames[0].positions);
-        const CornerAdjacency adjacency(vertexCount, corners, weld);
-        std::vector<Vec3> face, unit, out;
-        for (size_t s = 0; s < slots; ++s) {
-            CornerNormals(*stored[s], corners, weld, adjacency, face, unit, out);
-            for (size_t i = 0; i < corners.size(); ++i) normals[i * slots + s] = PackNormal(out[i]);
-        }
-    }
-
     // One vertex per file vertex, texture coordinate and normal in every
-    // frame; the corners become indices into them.
-    std::vector<uint32_t> indices(corners.size());
+    // frame: a corner takes the vertex of the first earlier corner it agrees
+    // with, or a new one; the corners become indices into them.
+    for (size_t w = 1; w < workers; ++w)
+        for (size_t p = 0; p < pairFirst.size(); ++p) pairsAgree[0][p] &= pairsAgree[w][p];
+    indices.assign(corners.size(), 0);
     std::vector<uint32_t> firstCorner;  // of each vertex
-    {
-        std::unordered_map<uint64_t, uint32_t> byKey;
-        byKey.reserve(corners.size());
-        auto same = [&](size_t a, size_t b) {
-            return corners[a] == corners[b] && cornerUv[a] == cornerUv[b] &&
-                   std::memcmp(&normals[a * slots], &normals[b * slots], slots * sizeof(uint32_t)) == 0;
-        };
-        for (size_t i = 0; i < corners.size(); ++i) {
-            uint64_t h = Mix(Mix(0, corners[i]), cornerUv[i]);
-            for (size_t s = 0; s < slots; ++s) h = Mix(h, normals[i * slots + s]);
-            // A key taken by other contents moves on to the next one.
-            for (;; h = Mix(h, 1)) {
-                const auto [slotOf, added] = byKey.emplace(h, static_cast<uint32_t>(firstCorner.size()));
-                if (added) {
-                    firstCorner.push_back(static_cast<uint32_t>(i));
-                    indices[i] = slotOf->second;
-                    break;
-                }
-                if (same(firstCorner[slotOf->second], i)) {
-                    indices[i] = slotOf->second;
-                    break;
-                }
-            }
+    for (size_t i = 0; i < corners.size(); ++i) {
+        uint32_t p = pairStart[i];
+        while (p < pairStart[i + 1] && !pairsAgree[0][p]) ++p;
+        if (p < pairStart[i + 1]) {
+            indices[i] = indices[pairFirst[p]];
+        } else {
+            indices[i] = static_cast<uint32_t>(firstCorner.size());
+            firstCorner.push_back(static_cast<uint32_t>(i));
         }
     }
     g.vertexCount = static_cast<GLsizei>(firstCorner.size());
     g.indexCount = static_cast<GLsizei>(indices.size());
 
-    std::vector<float> uvs;
+    uvs.clear();
     uvs.reserve(firstCorner.size() * 2);
     for (uint32_t c : firstCorner) {
         uvs.push_back(m.uvs[cornerUv[c]].x);
         uvs.push_back(m.uvs[cornerUv[c]].y);
     }
-    std::vector<PackedFrameVertex> frames;
-    frames.reserve(slots * firstCorner.size());
+    // The frames, a frame to a thread. Each used file vertex's position is
+    // rounded once a frame, then the vertices take theirs with their normal.
+    const size_t frameVertices = (stored.empty() ? 0 : slots) * firstCorner.size();
+    g.bytes = frameVertices * sizeof(PackedFrameVertex) + uvs.size() * sizeof(float) +
+              indices.size() * (firstCorner.size() <= 65536 ? 2 : 4);
+    if (frameVertices == 0) return;
+    PackedFrameVertex* const out = frames(frameVertices * sizeof(PackedFrameVertex));
     const float inverse[3] = {1.0f / g.unpackScale.x, 1.0f / g.unpackScale.y, 1.0f / g.unpackScale.z};
-    auto quantise = [](float p, float offset, float inverseStep) {
-        return static_cast<int16_t>(std::clamp(std::lrint((p - offset) * inverseStep), -32767L, 32767L));
-    };
-    for (size_t s = 0; s < slots; ++s) {
-        const std::vector<Vec3>& pos = *stored[s];
-        for (uint32_t c : firstCorner) {
-            PackedFrameVertex out;
-            if (corners[c] < pos.size()) {
-                const Vec3& p = pos[corners[c]];
-                out.position[0] = quantise(p.x, g.unpackOffset.x, inverse[0]);
-                out.position[1] = quantise(p.y, g.unpackOffset.y, inverse[1]);
-                out.position[2] = quantise(p.z, g.unpackOffset.z, inverse[2]);
-            }
-            out.normal = normals[c * slots + s];
-            frames.push_back(out);
+    std::vector<std::vector<PackedFrameVertex>> rounded(workers, std::vector<PackedFrameVertex>(vertexCount));
+    pool.For(slots, [&](size_t s, size_t worker) {
+        const Md2Frame& frame = frameOf(stored[s]);
+        PackedFrameVertex* at = rounded[worker].data();
+        for (uint32_t v : used) {
+            const Vec3 p = frame.Position(v);
+            at[v].position =
+                Pack10(Quantise(p.x, g.unpackOffset.x, inverse[0]), Quantise(p.y, g.unpackOffset.y, inverse[1]),
+                       Quantise(p.z, g.unpackOffset.z, inverse[2]));
         }
-    }
+        const uint32_t* row = &normals[s * corners.size()];
+        PackedFrameVertex* dst = out + s * firstCorner.size();
+        for (uint32_t c : firstCorner) {
+            PackedFrameVertex v = at[corners[c]];
+            v.normal = row[c];
+            *dst++ = v;
+        }
+    });
+}
 
+const GpuModel& GpuCache::Model(const std::shared_ptr<const Md2Data>& model) {
+    auto it = models_.find(model.get());
+    if (it != models_.end()) {
+        if (!it->second.source.expired()) return it->second.gpu;
+        Free(it->second.gpu);
+        models_.erase(it);
+    }
+    if (!workers_) workers_ = std::make_unique<WorkerPool>();
+    // A file's model whose vertices another renderer took is read again.
+    Md2Data reread;
+    const Md2Data* source = model.get();
+    if (!model->source.empty() && !model->frames.empty() && model->VertexCount() == 0) {
+        const std::string bytes = ReadWholeFile(model->source);
+        reread = DecodeMd2(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), model->source);
+        if (reread.frames.size() != model->frames.size() || reread.triangles.size() != model->triangles.size())
+            throw Error(model->source + ": the file changed while the game was running");
+        source = &reread;
+    }
+    GpuModel g;
+    std::vector<float> uvs;
+    std::vector<uint32_t> indices;
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.frames);
     glGenBuffers(1, &g.statics);
     glGenBuffers(1, &g.indices);
     glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.frames);
+    // Until the model is kept, its GL names go back if anything throws.
+    bool mapped = false;
+    struct Unfinished {
+        GpuModel& g;
+        bool& mapped;
+        bool kept = false;
+        ~Unfinished() {
+            if (kept) return;
+            if (mapped) glUnmapBuffer(GL_ARRAY_BUFFER);
+            glBindVertexArray(0);
+            Free(g);
+        }
+    } unfinished{g, mapped};
+    // The frames go straight into the driver's copy where it lets us map it.
+    std::vector<PackedFrameVertex> copy;
+    auto intoCopy = [&](size_t bytes) {
+        copy.resize(bytes / sizeof(PackedFrameVertex));
+        return copy.data();
+    };
+    PackModel(*source, *workers_, g, uvs, indices, [&](size_t bytes) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STATIC_DRAW);
+        void* at = glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes),
+                                    GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+        mapped = at != nullptr;
+        return mapped ? static_cast<PackedFrameVertex*>(at) : intoCopy(bytes);
+    });
+    bool copied = !mapped;  // the frames are in `copy` (or there are none)
+    if (mapped) {
+        mapped = false;
+        // A driver may lose a mapped copy (on a mode switch): the frames are worked out again.
+        if (glUnmapBuffer(GL_ARRAY_BUFFER) != GL_TRUE) {
+            PackModel(*source, *workers_, g, uvs, indices, intoCopy);
+            copied = true;
+        }
+    }
+    if (copied)
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copy.size() * sizeof(PackedFrameVertex)), copy.data(),
+                     GL_STATIC_DRAW);
+    for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
+    SetPackedAttributes(0, 0);
+    SetPackedAttributes(2, 0);
     glBindBuffer(GL_ARRAY_BUFFER, g.statics);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uvs.size() * sizeof(float)), uvs.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, g.frames);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frames.size() * sizeof(PackedFrameVertex)), frames.data(),
-                 GL_STATIC_DRAW);
-    for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
-    SetPackedAttributes(0, 0);
-    SetPackedAttributes(2, 0);
     // The index buffer belongs to the vertex array.
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
-    if (firstCorner.size() <= 65536) {
+    if (g.vertexCount <= 65536) {
         const std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
         g.indexType = GL_UNSIGNED_SHORT;
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * sizeof(uint16_t)),
@@ -407,10 +690,37 @@ const GpuModel& GpuCache::Model(const std::shared_ptr<const Md2Data>& model) {
                      indices.data(), GL_STATIC_DRAW);
     }
     glBindVertexArray(0);
-    g.bytes = frames.size() * sizeof(PackedFrameVertex) + uvs.size() * sizeof(float) +
-              indices.size() * (g.indexType == GL_UNSIGNED_SHORT ? 2 : 4);
-    return models_.emplace(model.get(), Entry<Md2Data, GpuModel>{model, std::move(g)}).first->second.gpu;
+    const GpuModel& kept = models_.emplace(model.get(), Entry<Md2Data, GpuModel>{model, g}).first->second.gpu;
+    unfinished.kept = true;
+    // The GPU copy is the one now.
+    if (!model->source.empty())
+        for (const Md2Frame& f : model->frames) std::vector<uint8_t>().swap(f.packed);
+    return kept;
 }
+
+namespace {
+
+// The image's pixels: its own, or, once a renderer has released them, the
+// file's again.
+const std::vector<uint8_t>& PixelsOf(const Image& image, size_t texels, Image& reread) {
+    if (image.rgba.size() >= texels * 4 || image.source.empty()) return image.rgba;
+    const std::string bytes = ReadWholeFile(image.source);
+    reread = DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), image.source);
+    if (reread.width != image.width || reread.height != image.height || reread.hasAlpha != image.hasAlpha)
+        throw Error(image.source + ": the file changed while the game was running");
+    return reread.rgba;
+}
+
+// The alpha a texel gets: the file's where the texture is see-through and
+// the file has an alpha channel; else opaque, or, see-through, clear where
+// the texel is pure black.
+uint8_t AlphaOf(const uint8_t* p, bool seeThrough, bool hasAlpha) {
+    if (!seeThrough) return 255;
+    if (hasAlpha) return p[3];
+    return (p[0] == 0 && p[1] == 0 && p[2] == 0) ? 0 : 255;
+}
+
+}  // namespace
 
 GLuint GpuCache::Upload(const Image& image, bool seeThrough, bool mipmapped) {
     // An image with nothing usable in it becomes one white texel.
@@ -418,31 +728,54 @@ GLuint GpuCache::Upload(const Image& image, bool seeThrough, bool mipmapped) {
     const uint8_t* data = kWhite;
     int w = 1, h = 1;
     const size_t texels = static_cast<size_t>(std::max(image.width, 0)) * static_cast<size_t>(std::max(image.height, 0));
-    if (texels > 0 && image.rgba.size() >= texels * 4) {
-        pixels_.assign(image.rgba.begin(), image.rgba.begin() + static_cast<std::ptrdiff_t>(texels * 4));
+    Image reread;
+    std::vector<uint8_t> adjusted;  // the pixels with the alpha this texture gives them, where that differs
+    const std::vector<uint8_t>& rgba = texels > 0 ? PixelsOf(image, texels, reread) : image.rgba;
+    if (texels > 0 && rgba.size() >= texels * 4) {
+        data = rgba.data();
         for (size_t i = 0; i < texels; ++i) {
-            uint8_t* p = &pixels_[4 * i];
-            if (!seeThrough) p[3] = 255;
-            else if (!image.hasAlpha) p[3] = (p[0] == 0 && p[1] == 0 && p[2] == 0) ? 0 : 255;
+            const uint8_t a = AlphaOf(&rgba[4 * i], seeThrough, image.hasAlpha);
+            if (a == rgba[4 * i + 3]) continue;
+            if (adjusted.empty()) adjusted.assign(rgba.begin(), rgba.begin() + static_cast<std::ptrdiff_t>(texels * 4));
+            adjusted[4 * i + 3] = a;
         }
-        data = pixels_.data();
+        if (!adjusted.empty()) data = adjusted.data();
         w = image.width;
         h = image.height;
     }
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
+    // Filters first: a driver sizes the texture's storage by them, and a
+    // picture needs no room for smaller levels.
+    if (mipmapped) {
+        // Between two mipmap levels on graphics hardware; from the nearest
+        // one on a software rasteriser, where the second lookup is most of
+        // the texturing's cost.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        software_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        if (anisotropy_ > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
     if (mipmapped) {
         // The smaller levels are averaged here, 2 x 2 texels into one: the
         // driver's own mipmap generation costs a software rasteriser a shader
         // build and a pass per level.
+        std::vector<uint8_t> levels[2];
         const uint8_t* src = data;
         int lw = w, lh = h;
         for (GLint level = 1; lw > 1 || lh > 1; ++level) {
             const int nw = std::max(lw / 2, 1), nh = std::max(lh / 2, 1);
-            std::vector<uint8_t>& dst = (level & 1) ? mipA_ : mipB_;
+            std::vector<uint8_t>& dst = levels[level & 1];
             dst.resize(static_cast<size_t>(nw) * nh * 4);
             for (int y = 0; y < nh; ++y) {
                 const int y0 = std::min(2 * y, lh - 1), y1 = std::min(2 * y + 1, lh - 1);
@@ -462,21 +795,16 @@ GLuint GpuCache::Upload(const Image& image, bool seeThrough, bool mipmapped) {
             lw = nw;
             lh = nh;
         }
-        // Between two mipmap levels on graphics hardware; from the nearest
-        // one on a software rasteriser, where the second lookup is most of
-        // the texturing's cost.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        software_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-        if (anisotropy_ > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
-    } else {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return id;
+}
+
+void GpuCache::Release(const Image& image) {
+    // The texture is the copy now; PixelsOf reads the file should another
+    // kind of texture of it be wanted.
+    if (image.source.empty()) return;
+    image.rgba.clear();
+    image.rgba.shrink_to_fit();
 }
 
 GLuint GpuCache::Texture(const std::shared_ptr<const Image>& image, bool seeThrough) {
@@ -490,6 +818,7 @@ GLuint GpuCache::Texture(const std::shared_ptr<const Image>& image, bool seeThro
     }
     const GLuint id = Upload(*image, seeThrough, true);
     textures_.emplace(key, Entry<Image, GLuint>{image, id});
+    Release(*image);
     return id;
 }
 
@@ -505,7 +834,9 @@ const GpuPicture& GpuCache::Picture(const std::shared_ptr<const Image>& image, b
     p.texture = Upload(*image, seeThrough, false);
     p.width = image->width;
     p.height = image->height;
-    return pictures_.emplace(key, Entry<Image, GpuPicture>{image, p}).first->second.gpu;
+    const GpuPicture& kept = pictures_.emplace(key, Entry<Image, GpuPicture>{image, p}).first->second.gpu;
+    Release(*image);
+    return kept;
 }
 
 void GpuCache::Sweep() {

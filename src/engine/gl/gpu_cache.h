@@ -5,7 +5,14 @@
 
 #include <epoxy/gl.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -26,11 +33,13 @@ struct GpuMesh {
     float radius = 0;
 };
 
-// A model's vertex in one frame: the position in whole steps of the box over
-// every frame (GpuModel::unpackOffset + unpackScale x position), and the
-// normal as three signed 10-bit numbers (GL_INT_2_10_10_10_REV).
+// A model's vertex in one frame, eight bytes: the position in whole steps
+// across the box over every frame (GpuModel::unpackOffset + unpackScale x
+// position, at most 511 steps either way from the middle: a thousandth of the
+// box, finer than the file's 255 steps across each frame), and the normal,
+// each as three signed 10-bit numbers (GL_INT_2_10_10_10_REV, x lowest).
 struct PackedFrameVertex {
-    int16_t position[4] = {0, 0, 0, 0};
+    uint32_t position = 0;
     uint32_t normal = 0;
 };
 
@@ -55,6 +64,42 @@ struct GpuModel {
 struct GpuPicture {
     GLuint texture = 0;
     int width = 0, height = 0;
+};
+
+// A few threads that share the per-frame work of a model upload: the caller
+// and up to kMaxWorkers - 1 more, started once and kept waiting between jobs.
+class WorkerPool {
+public:
+    static constexpr size_t kMaxWorkers = 8;
+    // `threads` in all, the caller's included; 0: as many as the machine has,
+    // up to kMaxWorkers.
+    explicit WorkerPool(size_t threads = 0);
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    // The threads a job runs on, the caller's included.
+    size_t Size() const { return threads_.size() + 1; }
+    // Calls fn(i, worker) once for every i below `count` and returns when all
+    // are done; `worker` (below Size()) tells the thread, for its scratch.
+    // Which thread does an item does not change what the item computes. The
+    // first exception is thrown here once the threads have stopped.
+    void For(size_t count, const std::function<void(size_t, size_t)>& fn);
+
+private:
+    void Serve(size_t worker);
+    void Take(size_t worker);
+
+    std::mutex lock_;
+    std::condition_variable wake_, idle_;
+    const std::function<void(size_t, size_t)>* fn_ = nullptr;
+    size_t count_ = 0;
+    std::atomic<size_t> next_{0};
+    uint64_t job_ = 0;  // counts the jobs handed out
+    size_t busy_ = 0;  // threads still on the current job
+    bool stop_ = false;
+    std::exception_ptr failure_;
+    std::vector<std::thread> threads_;
 };
 
 class GpuCache {
@@ -94,6 +139,8 @@ private:
     };
 
     GLuint Upload(const Image& image, bool seeThrough, bool mipmapped);
+    // Drops the pixels of an image read from a file once it is in a texture.
+    static void Release(const Image& image);
     static void Free(GpuModel& g);
 
     std::unordered_map<const MeshData*, Entry<MeshData, GpuMesh>> meshes_;
@@ -103,9 +150,16 @@ private:
     GLuint white_ = 0;
     bool software_ = false;  // a software rasteriser draws the frames
     float anisotropy_ = 0;
-    std::vector<uint8_t> pixels_;  // scratch for the see-through rule
-    std::vector<uint8_t> mipA_, mipB_;  // scratch for the smaller mipmap levels
+    std::unique_ptr<WorkerPool> workers_;  // started at the first model
 };
+
+// Works out a model's vertices for the GPU on the CPU, the frames shared out
+// among `pool`'s threads: fills g's counts, frame slots, box and unpacking
+// (not its GL names), the texture coordinates and the indices, and writes the
+// frames (g.vertexCount vertices a stored frame) where frames(bytes) says, if
+// there are any. The same model gives the same bytes whatever the threads.
+void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<float>& uvs, std::vector<uint32_t>& indices,
+               const std::function<PackedFrameVertex*(size_t)>& frames);
 
 // Per-corner normals for triangles (three indices each into `positions`),
 // counter-clockwise on screen seen from the front. Corners share a normal with
@@ -115,15 +169,16 @@ private:
 // coordinates do not show as seams in the shading.
 void CornerNormals(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices,
                    const std::vector<uint32_t>& weld, std::vector<Vec3>& out);
-// The triangles around each welded vertex, found once for every frame of a
-// model; the other CornerNormals takes it and scratch for the face normals.
+// The corners at each welded vertex, found once for every frame of a model;
+// the other CornerNormals takes it and scratch for the face normals, and
+// writes each normal packed as PackedFrameVertex::normal too when given room.
 struct CornerAdjacency {
     CornerAdjacency(size_t positionCount, const std::vector<uint32_t>& indices, const std::vector<uint32_t>& weld);
     std::vector<uint32_t> start, around;
 };
 void CornerNormals(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices,
                    const std::vector<uint32_t>& weld, const CornerAdjacency& adjacency, std::vector<Vec3>& face,
-                   std::vector<Vec3>& unit, std::vector<Vec3>& out);
+                   std::vector<Vec3>& unit, std::vector<Vec3>& out, uint32_t* packed = nullptr);
 std::vector<uint32_t> WeldPositions(const std::vector<Vec3>& positions);
 
 }  // namespace engine
