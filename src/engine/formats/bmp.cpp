@@ -28,11 +28,13 @@ struct Channel {
     uint32_t mask = 0;
     int shift = 0;
     uint64_t max = 0;  // the largest value the channel holds, 0 when absent
+    std::vector<uint8_t> scaled;  // Scale(v) for every v, for channels of up to 16 bits
 
+    uint8_t Scale(uint64_t v) const { return static_cast<uint8_t>((v * 255 + max / 2) / max); }
     uint8_t Get(uint32_t pixel) const {
         if (max == 0) return 0;
         const uint64_t v = (pixel & mask) >> shift;
-        return static_cast<uint8_t>((v * 255 + max / 2) / max);
+        return scaled.empty() ? Scale(v) : scaled[v];
     }
 };
 
@@ -52,6 +54,11 @@ Channel MakeChannel(const ByteReader& r, uint32_t mask, int bpp, const char* wha
     c.mask = mask;
     c.shift = shift;
     c.max = run;
+    // A table instead of a division per pixel, where it stays small.
+    if (run <= 0xFFFF) {
+        c.scaled.resize(run + 1);
+        for (uint64_t v = 0; v <= run; ++v) c.scaled[v] = c.Scale(v);
+    }
     return c;
 }
 
@@ -340,11 +347,6 @@ Image DecodeBmp(const uint8_t* data, size_t size, const std::string& name) {
                     const uint32_t i = (byte >> (8 - h.bpp - int(bit % 8))) & ((1u << h.bpp) - 1);
                     if (i >= palette.size()) BadIndex(r, i, palette.size());
                     rgba = palette[i];
-                    break;
-                }
-                case 24: {
-                    const uint8_t* p = src + xs * 3;
-                    rgba = p[2] | (uint32_t(p[1]) << 8) | (uint32_t(p[0]) << 16) | 0xFF000000u;
                     break;
                 }
                 default: {  // 16 or 32 bits through the channel masks

@@ -101,6 +101,7 @@ int Quantise(float p, float offset, float inverseStep) {
     return static_cast<int>(std::rint(steps));
 }
 
+// A quick hash of some bytes: equal frames hash alike, others seldom do.
 uint64_t HashBytes(const void* data, size_t size) {
     const auto* p = static_cast<const uint8_t*>(data);
     constexpr uint64_t kMul = 0xFF51AFD7ED558CCDull;
