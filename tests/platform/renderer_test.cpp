@@ -4,6 +4,7 @@
 // Needs a display (ctest runs this binary under xvfb-run); skipped without.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "engine/gl/png_io.h"
 #include "engine/gl/scene_pass.h"
 #include "engine/gl/text_pass.h"
+#include "platform/cube.h"
 #include "platform/display.h"
 #include "platform/shared_gl.h"
 
@@ -275,6 +277,54 @@ TEST(Renderer, WorldIsLeftHandedAndShownUnmirrored) {
     for (int y = 0; y < 300; ++y)
         for (int x = 400; x < 800; ++x) greenAbove += f.At(x, y).g > 100 && f.At(x, y).r < 50;
     EXPECT_GT(greenAbove, 50) << "+Y appears at the top";
+}
+
+// Closed meshes have their far faces skipped; that must show exactly what
+// drawing both sides shows: from outside (a face wound inwards among them),
+// mirrored, from inside, and with the near plane cutting into the mesh. The
+// open twin is the same cube with a stray triangle far out of sight, which
+// keeps it from counting as closed. (A face missing or lit from the wrong
+// side would change thousands of pixels.)
+TEST(Renderer, ClosedMeshesLookAsWhenBothSidesAreDrawn) {
+    NEED_RENDERER();
+    auto closed = std::make_shared<MeshData>();
+    cube::Cube(*closed, {-20, -20, -20}, 40, {.inwardTop = true});
+    auto open = std::make_shared<MeshData>(*closed);
+    cube::Triangle(*open, {0, 3000, 0}, {1, 3000, 0}, {0, 3001, 0});
+    struct View {
+        const char* what;
+        Vec3 eye, lookAt;
+        bool mirrored;
+    };
+    const View views[] = {
+        {"from outside, above a corner", {55, 65, -85}, {0, 0, 0}, false},
+        {"mirrored, from outside", {55, 65, -85}, {0, 0, 0}, true},
+        {"from inside", {5, 3, -4}, {0, 0, 40}, false},
+        {"half a unit in front of a face", {0, 0, -20.5f}, {0, 0, 40}, false},
+    };
+    for (const View& v : views) {
+        std::vector<uint8_t> frames[2];
+        for (int twin = 0; twin < 2; ++twin) {
+            Scene s;
+            s.camera.position = v.eye;
+            s.camera.lookAt = v.lookAt;
+            s.sceneRendered = true;
+            s.backColor = {0, 0, 255, 255};
+            MeshInstance m = Instance(twin == 0 ? closed : open, {0, 0, 0}, AddMaterial(s, {200, 160, 90, 255}));
+            if (v.mirrored) m.scale = {-1, 1, 1};
+            s.meshes.push_back(m);
+            r->Present(s, 1 / 30.0f);
+            r->ReadFrame(frames[twin]);
+        }
+        const Frame seen(*r);
+        EXPECT_GT(seen.At(400, 300).r, 40) << v.what << ": the cube fills the middle of the view";
+        // A pixel on an edge where a near and a far face meet at one depth
+        // may go to either (drawn twice, the later far face takes it).
+        int differ = 0;
+        for (size_t p = 0; p < frames[0].size(); p += 4)
+            differ += !std::equal(&frames[0][p], &frames[0][p] + 3, &frames[1][p]);
+        EXPECT_LE(differ, 4) << v.what << ": pixels that differ";
+    }
 }
 
 TEST(Renderer, Md2FramesInterpolateFloorAndClamp) {

@@ -2,6 +2,7 @@
 // worked out here (the file formats carry none we could trust).
 #include "engine/gl/gpu_cache.h"
 
+#include "engine/gl/closed_surface.h"
 #include "engine/gl/gl_util.h"
 
 #include "engine/file_cache.h"
@@ -346,10 +347,7 @@ GpuCache::GpuCache() : software_(SoftwareRasterizer()) {
 }
 
 GpuCache::~GpuCache() {
-    for (auto& [p, e] : meshes_) {
-        glDeleteVertexArrays(1, &e.gpu.vao);
-        glDeleteBuffers(1, &e.gpu.vbo);
-    }
+    for (auto& [p, e] : meshes_) Free(e.gpu);
     for (auto& [p, e] : models_) Free(e.gpu);
     for (auto& [k, e] : textures_) glDeleteTextures(1, &e.gpu);
     for (auto& [k, e] : pictures_) glDeleteTextures(1, &e.gpu.texture);
@@ -361,8 +359,7 @@ const GpuMesh& GpuCache::Mesh(const std::shared_ptr<const MeshData>& mesh) {
     if (it != meshes_.end()) {
         if (!it->second.source.expired()) return it->second.gpu;
         // A new file parsed at the address of one that is gone.
-        glDeleteVertexArrays(1, &it->second.gpu.vao);
-        glDeleteBuffers(1, &it->second.gpu.vbo);
+        Free(it->second.gpu);
         meshes_.erase(it);
     }
     const MeshData& m = *mesh;
@@ -376,26 +373,78 @@ const GpuMesh& GpuCache::Mesh(const std::shared_ptr<const MeshData>& mesh) {
         indices.insert(indices.end(), {m.indices[t], m.indices[t + 1], m.indices[t + 2]});
     }
     std::vector<Vec3> normals;
-    CornerNormals(m.positions, indices, WeldPositions(m.positions), normals);
+    const std::vector<uint32_t> weld = WeldPositions(m.positions);
+    CornerNormals(m.positions, indices, weld, normals);
+    // A closed mesh has the faces wound inwards turned round, with their
+    // normals, so that the faces turned away from the eye can be skipped: a
+    // face seen from its other side is lit by the other side's light, which
+    // is the turned normal's own light, so nothing seen changes.
+    std::vector<bool> flip;
+    const bool closed = ClosedSurface(m.positions, indices, flip);
+    for (size_t t = 0; closed && t < flip.size(); ++t) {
+        if (!flip[t]) continue;
+        std::swap(indices[3 * t + 1], indices[3 * t + 2]);
+        std::swap(normals[3 * t + 1], normals[3 * t + 2]);
+        for (size_t k = 3 * t; k < 3 * t + 3; ++k) normals[k] = {-normals[k].x, -normals[k].y, -normals[k].z};
+    }
 
+    // Corners with the same position, normal and texture coordinate become
+    // one vertex: a software rasteriser shades each vertex of an indexed draw
+    // once per batch instead of once for every corner. The triangles keep
+    // their order and their corners' exact values, so the picture is the same.
+    struct Corner {
+        float v[8];
+        bool operator==(const Corner& o) const { return std::memcmp(v, o.v, sizeof v) == 0; }
+    };
+    struct CornerHash {
+        size_t operator()(const Corner& c) const {
+            uint32_t w[8];
+            std::memcpy(w, c.v, sizeof w);
+            uint64_t h = 1469598103934665603ull;
+            for (uint32_t x : w) h = (h ^ x) * 1099511628211ull;
+            return static_cast<size_t>(h);
+        }
+    };
+    std::unordered_map<Corner, uint32_t, CornerHash> unique;
+    unique.reserve(indices.size());
     std::vector<float> vertices;
-    vertices.reserve(indices.size() * 8);
+    std::vector<uint32_t> drawn(indices.size());
     Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
     for (size_t i = 0; i < indices.size(); ++i) {
         const Vec3& p = m.positions[indices[i]];
         const Vec2 uv = indices[i] < m.uvs.size() ? m.uvs[indices[i]] : Vec2{};
-        vertices.insert(vertices.end(), {p.x, p.y, p.z, normals[i].x, normals[i].y, normals[i].z, uv.x, uv.y});
+        const Corner c{{p.x, p.y, p.z, normals[i].x, normals[i].y, normals[i].z, uv.x, uv.y}};
+        const auto [at, added] = unique.emplace(c, static_cast<uint32_t>(unique.size()));
+        if (added) vertices.insert(vertices.end(), std::begin(c.v), std::end(c.v));
+        drawn[i] = at->second;
         Grow(lo, hi, p);
     }
     GpuMesh g;
-    g.vertexCount = static_cast<GLsizei>(indices.size());
-    if (!indices.empty()) BoundingSphere(lo, hi, g.center, g.radius);
+    g.indexCount = static_cast<GLsizei>(drawn.size());
+    g.closed = closed;
+    if (!indices.empty()) {
+        BoundingSphere(lo, hi, g.center, g.radius);
+        g.boundsMin = lo;
+        g.boundsMax = hi;
+    }
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ebo);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
                  GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    if (unique.size() <= 65536) {
+        const std::vector<uint16_t> shorts(drawn.begin(), drawn.end());
+        g.indexType = GL_UNSIGNED_SHORT;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shorts.size() * sizeof(uint16_t)),
+                     shorts.data(), GL_STATIC_DRAW);
+    } else {
+        g.indexType = GL_UNSIGNED_INT;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawn.size() * sizeof(uint32_t)), drawn.data(),
+                     GL_STATIC_DRAW);
+    }
     constexpr GLsizei stride = 8 * sizeof(float);
     for (GLuint pair = 0; pair < 2; ++pair) {
         glEnableVertexAttribArray(2 * pair);
@@ -407,6 +456,12 @@ const GpuMesh& GpuCache::Mesh(const std::shared_ptr<const MeshData>& mesh) {
     glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
     glBindVertexArray(0);
     return meshes_.emplace(mesh.get(), Entry<MeshData, GpuMesh>{mesh, g}).first->second.gpu;
+}
+
+void GpuCache::Free(GpuMesh& g) {
+    glDeleteVertexArrays(1, &g.vao);
+    glDeleteBuffers(1, &g.vbo);
+    glDeleteBuffers(1, &g.ebo);
 }
 
 void GpuCache::Free(GpuModel& g) {
@@ -843,8 +898,7 @@ const GpuPicture& GpuCache::Picture(const std::shared_ptr<const Image>& image, b
 void GpuCache::Sweep() {
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (!it->second.source.expired()) { ++it; continue; }
-        glDeleteVertexArrays(1, &it->second.gpu.vao);
-        glDeleteBuffers(1, &it->second.gpu.vbo);
+        Free(it->second.gpu);
         it = meshes_.erase(it);
     }
     for (auto it = models_.begin(); it != models_.end();) {

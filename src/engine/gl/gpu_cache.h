@@ -25,12 +25,18 @@ namespace engine {
 
 // Vertex layout shared by meshes and models: position and normal of the frame
 // shown (locations 0, 1), of the frame blended towards (2, 3), and the texture
-// coordinate (4). A static mesh feeds the same data to both pairs.
+// coordinate (4). A static mesh feeds the same data to both pairs; its
+// triangles are drawn through an index buffer over the distinct corners.
 struct GpuMesh {
-    GLuint vao = 0, vbo = 0;
-    GLsizei vertexCount = 0;
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei indexCount = 0;  // three per triangle
+    GLenum indexType = GL_UNSIGNED_SHORT;
     Vec3 center;  // bounding sphere in the mesh's own coordinates
     float radius = 0;
+    Vec3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};  // box in the mesh's own coordinates
+    // Closed surfaces only (see ClosedSurface), every triangle counter-clockwise
+    // seen from outside: from an eye outside, the back faces are hidden.
+    bool closed = false;
 };
 
 // A model's vertex in one frame, eight bytes: the position in whole steps
@@ -141,6 +147,7 @@ private:
     GLuint Upload(const Image& image, bool seeThrough, bool mipmapped);
     // Drops the pixels of an image read from a file once it is in a texture.
     static void Release(const Image& image);
+    static void Free(GpuMesh& g);
     static void Free(GpuModel& g);
 
     std::unordered_map<const MeshData*, Entry<MeshData, GpuMesh>> meshes_;

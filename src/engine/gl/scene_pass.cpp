@@ -216,7 +216,8 @@ void ScenePass::Use(const Program& p) {
     current_ = &p;
 }
 
-void ScenePass::SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale, const GpuModel* packed) {
+glm::mat4 ScenePass::SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale,
+                                  const GpuModel* packed) {
     glm::mat4 model = ModelMatrix(position, orientation, scale);
     if (packed) {
         // The model's positions are whole steps across its box.
@@ -229,6 +230,29 @@ void ScenePass::SetTransform(const Vec3& position, const Mat3& orientation, cons
     glUniformMatrix3fv(current_->uNormalMatrix, 1, GL_FALSE, &normal[0][0]);
     // A mirroring transform turns the winding over.
     glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CW : GL_CCW);
+    return model;
+}
+
+void ScenePass::SetCulling(bool on) {
+    if (on == culling_) return;
+    if (on) glEnable(GL_CULL_FACE);
+    else glDisable(GL_CULL_FACE);
+    culling_ = on;
+}
+
+bool ScenePass::EyeOutside(const GpuMesh& g, const glm::mat4& model) const {
+    // Outside the mesh's box by more than the near plane reaches, measured in
+    // the mesh's own coordinates: a world distance d is at most d times the
+    // inverse's Frobenius norm there, whatever the scale and rotation.
+    const glm::mat4 inverse = glm::inverse(model);
+    const glm::vec3 eye = glm::vec3(inverse * glm::vec4(eye_, 1.0f));
+    const glm::mat3 linear(inverse);
+    float stretch2 = 0;
+    for (int c = 0; c < 3; ++c) stretch2 += glm::dot(linear[c], linear[c]);
+    const float reach = nearReach_ * std::sqrt(stretch2);
+    if (!std::isfinite(reach) || !std::isfinite(eye.x + eye.y + eye.z)) return false;
+    return eye.x < g.boundsMin.x - reach || eye.x > g.boundsMax.x + reach || eye.y < g.boundsMin.y - reach ||
+           eye.y > g.boundsMax.y + reach || eye.z < g.boundsMin.z - reach || eye.z > g.boundsMax.z + reach;
 }
 
 GLuint ScenePass::TextureOf(const Scene& scene, int texture, bool& seeThrough) {
@@ -305,11 +329,14 @@ void ScenePass::DrawMesh(const Scene& scene, const MeshInstance& m, bool blended
     bool seeThrough = false;
     const GLuint texture = TextureOf(scene, m.texture, seeThrough);
     Use(blended ? blendedProgram_ : seeThrough ? cutout_ : solid_);
-    SetTransform(m.position, m.orientation, m.scale);
+    const glm::mat4 model = SetTransform(m.position, m.orientation, m.scale);
+    // The far side of a closed, solid mesh is hidden behind its near side;
+    // one seen through (cut-out texels, blending) or from inside is not.
+    SetCulling(g.closed && !blended && !seeThrough && EyeOutside(g, model));
     SetMaterial(scene, m.material, texture, blended);
     glUniform1f(current_->uBlend, 0.0f);
     glBindVertexArray(g.vao);
-    glDrawArrays(GL_TRIANGLES, 0, g.vertexCount);
+    glDrawElements(GL_TRIANGLES, g.indexCount, g.indexType, nullptr);
 }
 
 void ScenePass::DrawModel(const Scene& scene, const ModelInstance& m, float clock) {
@@ -319,6 +346,7 @@ void ScenePass::DrawModel(const Scene& scene, const ModelInstance& m, float cloc
     const GLuint texture = TextureOf(scene, m.texture, seeThrough);
     Use(seeThrough ? cutoutModel_ : solidModel_);
     SetTransform(m.position, m.orientation, m.scale, &g);
+    SetCulling(false);
     SetMaterial(scene, -1, texture, false);
     glUniform1f(current_->uBlend, pose.t);
     glBindVertexArray(g.vao);
@@ -339,10 +367,15 @@ void ScenePass::Draw(const Scene& scene, const FrameView& view, ParticlePass& pa
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    // Both sides are drawn: sign boards, the shadow and the dust are single
-    // planes seen from either side (the readers wind every triangle
-    // counter-clockwise, which the lighting uses to tell the sides apart).
+    // Both sides are drawn, but for closed meshes seen from outside: sign
+    // boards, the shadow and the dust are single planes seen from either
+    // side (the readers wind every triangle counter-clockwise, which the
+    // lighting uses to tell the sides apart).
     glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    culling_ = false;
+    eye_ = view.eye;
+    nearReach_ = view.nearReach;
     glDisable(GL_BLEND);
     for (const Program* p : {&blendedProgram_, &cutoutModel_, &solidModel_, &cutout_, &solid_})
         SetFrameUniforms(*p, scene, view);
@@ -357,7 +390,7 @@ void ScenePass::Draw(const Scene& scene, const FrameView& view, ParticlePass& pa
         const MeshInstance& m = scene.meshes[i];
         if (!m.alive || !m.data) continue;
         const GpuMesh& g = cache_.Mesh(m.data);
-        if (g.vertexCount == 0 ||
+        if (g.indexCount == 0 ||
             !Visible(ToGlm(g.center), g.radius, m.position, m.orientation, m.scale, view, center))
             continue;
         const glm::vec3 d = center - view.eye;
@@ -415,6 +448,7 @@ void ScenePass::Draw(const Scene& scene, const FrameView& view, ParticlePass& pa
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    SetCulling(false);
     glFrontFace(GL_CCW);
     current_ = nullptr;
 }

@@ -80,12 +80,20 @@ private:
     void DrawMesh(const Scene& scene, const MeshInstance& m, bool blended);
     void DrawModel(const Scene& scene, const ModelInstance& m, float clock);
     // `packed`: a model whose positions are stored in steps of its box.
-    void SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale,
-                      const GpuModel* packed = nullptr);
+    // Returns the model matrix.
+    glm::mat4 SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale,
+                           const GpuModel* packed = nullptr);
+    void SetCulling(bool on);
+    // Whether this frame's eye is far enough outside the mesh's box that the
+    // near plane cannot cut into it.
+    bool EyeOutside(const GpuMesh& g, const glm::mat4& model) const;
 
     GpuCache& cache_;
     Program solid_, cutout_, blendedProgram_, solidModel_, cutoutModel_;
     const Program* current_ = nullptr;
+    bool culling_ = false;  // back faces are skipped
+    glm::vec3 eye_{0.0f};
+    float nearReach_ = 0;
     std::vector<Item> opaque_, blended_;
     std::vector<StateKey> states_;  // this frame's opaque groups, in drawing order
 };

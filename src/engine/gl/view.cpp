@@ -21,6 +21,9 @@ FrameView MakeFrameView(const Camera& camera) {
     v.projection = glm::perspectiveLH_NO(glm::radians(kFieldOfViewDegrees),
                                          static_cast<float>(kViewWidth) / kViewHeight, kNearPlane, kFarPlane);
     v.viewProjection = v.projection * v.view;
+    const float halfHeight = std::tan(glm::radians(kFieldOfViewDegrees) * 0.5f);
+    const float aspect = static_cast<float>(kViewWidth) / kViewHeight;
+    v.nearReach = kNearPlane * std::sqrt(1.0f + halfHeight * halfHeight * (1.0f + aspect * aspect));
     v.eye = eye;
     v.forward = f;
     v.right = glm::vec3(v.view[0][0], v.view[1][0], v.view[2][0]);

@@ -16,6 +16,7 @@ constexpr float kNearPlane = 1.0f, kFarPlane = 4000.0f;
 struct FrameView {
     glm::mat4 view{1.0f}, projection{1.0f}, viewProjection{1.0f};
     glm::vec3 eye{0.0f}, right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
+    float nearReach = 0;  // how far from the eye the near plane's corners lie
     glm::vec4 planes[6];  // normalised; inside where dot(plane.xyz, p) + plane.w >= 0
 
     bool SphereVisible(const glm::vec3& center, float radius) const;

@@ -19,7 +19,8 @@ struct HillShape {
 };
 
 // A lumpy hill: a lathe from a buried foot ring up to a closed peak, pushed
-// in and out by noise, with a floor disc so it is closed from below too.
+// in and out by noise, with a floor under the foot ring as it was pushed, so
+// the hill is closed from below too.
 Mesh Hill(const HillShape& s) {
     std::vector<V2> profile;
     profile.push_back({s.radius * 1.05f, -6});
@@ -38,7 +39,17 @@ Mesh Hill(const HillShape& s) {
         V3 out = Normalize({p.x, p.y, 0.6f * p.z / s.height * s.radius});
         p = p + out * (n * s.lumpiness * s.radius * lift);
     }
-    m.Append(Disc(s.radius * 1.05f, -6, s.segments, false));
+    // The lathe's first row is the foot ring; the floor spans it as a fan.
+    const float footRadius = s.radius * 1.05f;
+    const uint32_t centre = m.Vert({0, 0, -6}, {0.5f, 0.5f});
+    for (int j = 0; j <= s.segments; ++j) {
+        const V3 p = m.pos[j];
+        m.Vert(p, {0.5f + 0.5f * p.x / footRadius, 0.5f - 0.5f * p.y / footRadius});
+    }
+    for (int j = 0; j < s.segments; ++j) {
+        const uint32_t a = centre + 1 + j;
+        m.Tri(centre, a + 1, a);
+    }
     return m;
 }
 
