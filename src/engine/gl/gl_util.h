@@ -1,5 +1,6 @@
 // Small OpenGL helpers shared by the renderer's passes: shader programs built
-// from source and colour conversion from the engine's 0..255 components.
+// from source, the 2D layer's state and colour conversion from the engine's
+// 0..255 components.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -17,6 +18,10 @@ bool SoftwareRasterizer();
 
 // Compiles and links a program; throws engine::Error with the driver's log.
 GLuint BuildProgram(const char* name, const char* vertexSource, const char* fragmentSource);
+
+// The state of the 2D layer (pictures and text) drawn over the frame: no
+// depth, both sides, blended by alpha.
+void Begin2dState();
 
 // A 0..255 component as 0..1; values outside the range are clamped here, at
 // the point of use, as the scene keeps them as the game gave them.

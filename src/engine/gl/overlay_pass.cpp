@@ -54,11 +54,7 @@ OverlayPass::~OverlayPass() {
 }
 
 void OverlayPass::Begin() {
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    Begin2dState();
     glUseProgram(program_);
     glUniform1i(uTexture_, 0);
     glActiveTexture(GL_TEXTURE0);
