@@ -68,6 +68,20 @@ void SetPackedAttributes(GLuint first, GLintptr offset) {
                           reinterpret_cast<const void*>(offset + offsetof(PackedFrameVertex, normal)));
 }
 
+// Fills the bound element buffer with `indices` into `vertexCount` vertices,
+// in 16 bits where they fit; the index type to draw them with.
+GLenum UploadIndices(const std::vector<uint32_t>& indices, size_t vertexCount) {
+    if (vertexCount <= 65536) {
+        const std::vector<uint16_t> shorts(indices.begin(), indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shorts.size() * sizeof(uint16_t)), shorts.data(),
+                     GL_STATIC_DRAW);
+        return GL_UNSIGNED_SHORT;
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    return GL_UNSIGNED_INT;
+}
+
 // std::lround(v) for v well inside the int range (NaN gives 0, as the
 // library's does once masked), without the library call.
 int RoundHalfAway(float v) {
@@ -435,16 +449,7 @@ const GpuMesh& GpuCache::Mesh(const std::shared_ptr<const MeshData>& mesh) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-    if (unique.size() <= 65536) {
-        const std::vector<uint16_t> shorts(drawn.begin(), drawn.end());
-        g.indexType = GL_UNSIGNED_SHORT;
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shorts.size() * sizeof(uint16_t)),
-                     shorts.data(), GL_STATIC_DRAW);
-    } else {
-        g.indexType = GL_UNSIGNED_INT;
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawn.size() * sizeof(uint32_t)), drawn.data(),
-                     GL_STATIC_DRAW);
-    }
+    g.indexType = UploadIndices(drawn, unique.size());
     constexpr GLsizei stride = 8 * sizeof(float);
     for (GLuint pair = 0; pair < 2; ++pair) {
         glEnableVertexAttribArray(2 * pair);
@@ -735,16 +740,7 @@ const GpuModel& GpuCache::Model(const std::shared_ptr<const Md2Data>& model) {
     glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
     // The index buffer belongs to the vertex array.
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
-    if (g.vertexCount <= 65536) {
-        const std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
-        g.indexType = GL_UNSIGNED_SHORT;
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * sizeof(uint16_t)),
-                     shortIndices.data(), GL_STATIC_DRAW);
-    } else {
-        g.indexType = GL_UNSIGNED_INT;
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
-                     indices.data(), GL_STATIC_DRAW);
-    }
+    g.indexType = UploadIndices(indices, static_cast<size_t>(g.vertexCount));
     glBindVertexArray(0);
     const GpuModel& kept = models_.emplace(model.get(), Entry<Md2Data, GpuModel>{model, g}).first->second.gpu;
     unfinished.kept = true;
