@@ -1,6 +1,7 @@
 // The OpenGL renderer drawing hand-made scenes into its 800 x 600 view, read
 // back pixel by pixel: the 2D layer's rules, blended opacity, fog, MD2 frames,
-// particles, the text, the handedness of the view and screenshots.
+// particles, the text, the handedness of the view, screenshots of a window
+// drawn into directly and through the view.
 // Needs a display (ctest runs this binary under xvfb-run); skipped without.
 #include <gtest/gtest.h>
 
@@ -635,6 +636,8 @@ TEST(Renderer, ScreenshotWritesTheViewAsPng) {
     }
 }
 
+// The tests from here on open windowed renderers of their own; closing them
+// leaves the shared hidden renderer's context no longer current, so they come last.
 TEST(Renderer, WindowShowsTheViewWithBlackBars) {
     SKIP_WITHOUT_DISPLAY(std::getenv("DISPLAY") != nullptr);
     WindowOptions w;
@@ -659,4 +662,80 @@ TEST(Renderer, WindowShowsTheViewWithBlackBars) {
     EXPECT_EQ(red(950, 300), 0) << "bar on the right";
     EXPECT_EQ(red(110, 300), 255) << "the view, 800 wide, in the middle";
     EXPECT_EQ(red(890, 300), 255);
+}
+
+namespace {
+
+// Resizes the window and draws `s` until the window has taken the size.
+bool ResizeTo(GlRenderer& r, int w, int h, const Scene& s) {
+    SDL_SetWindowSize(r.Window()->Handle(), w, h);
+    int dw = 0, dh = 0;
+    for (int tries = 0; tries < 50 && (dw != w || dh != h); ++tries) {
+        SDL_PumpEvents();
+        r.Present(s, 1 / 30.0f);
+        r.Window()->DrawableSize(dw, dh);
+    }
+    return dw == w && dh == h;
+}
+
+bool AllBlack(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 0; i < rgba.size(); i += 4)
+        if (rgba[i] || rgba[i + 1] || rgba[i + 2]) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(Renderer, ScreenshotsReadTheFrameAsTheWindowSwitchesBetweenDirectAndScaled) {
+    SKIP_WITHOUT_DISPLAY(std::getenv("DISPLAY") != nullptr);
+    // An unscaled window without smoothing is drawn into directly and gets
+    // the offscreen view only when a frame first needs it; with smoothing
+    // every frame goes through the view.
+    for (const char* msaa : {"0", "4"}) {
+        SCOPED_TRACE(std::string("VELMORA_MSAA=") + msaa);
+        setenv("VELMORA_MSAA", msaa, 1);
+        WindowOptions w;
+        w.windowed = true;
+        w.vsync = false;
+        GlRenderer windowed(w);
+        unsetenv("VELMORA_MSAA");
+        KeepGlDriverLoaded();
+        const bool smoothed = windowed.Samples() > 0;
+        const auto expectFrame = [&](Px want, const std::string& what) {
+            const Frame f(windowed);
+            for (const auto& [x, y] : {std::pair{0, 0}, {799, 0}, {400, 300}, {0, 599}, {799, 599}})
+                ExpectPx(f, x, y, want, what + " at " + std::to_string(x) + ", " + std::to_string(y), 0);
+        };
+        expectFrame({0, 0, 0}, "before the first frame the view is black");
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+        windowed.ReadWindow(rgba, width, height);
+        EXPECT_EQ(rgba.size(), static_cast<size_t>(width) * height * 4);
+        EXPECT_TRUE(AllBlack(rgba)) << "before the first frame the window is black";
+
+        Scene s;
+        s.backColor = {200, 40, 10, 255};
+        windowed.KeepNextFrame();
+        windowed.Present(s, 1 / 30.0f);
+        EXPECT_EQ(windowed.DrewDirectly(), !smoothed);
+        expectFrame({200, 40, 10}, "the first frame, kept");
+
+        s.backColor = {10, 220, 60, 255};
+        ASSERT_TRUE(ResizeTo(windowed, 1000, 600, s)) << "the window did not take its new size";
+        EXPECT_FALSE(windowed.DrewDirectly()) << "a scaled window is drawn through the view";
+        expectFrame({10, 220, 60}, "scaled");
+        windowed.ReadWindow(rgba, width, height);
+        ASSERT_EQ(width, 1000);
+        ASSERT_EQ(height, 600);
+        EXPECT_EQ(rgba[(300 * 1000 + 50) * 4 + 1], 0) << "bar on the left";
+        EXPECT_EQ(rgba[(300 * 1000 + 500) * 4 + 1], 220) << "the view in the middle";
+
+        s.backColor = {30, 60, 240, 255};
+        ASSERT_TRUE(ResizeTo(windowed, 800, 600, s)) << "the window did not take its size back";
+        s.backColor = {250, 250, 20, 255};
+        windowed.KeepNextFrame();
+        windowed.Present(s, 1 / 30.0f);
+        EXPECT_EQ(windowed.DrewDirectly(), !smoothed) << "unscaled again";
+        expectFrame({250, 250, 20}, "unscaled again, kept: this frame, not the view's last one");
+    }
 }
