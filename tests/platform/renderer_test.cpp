@@ -1,7 +1,8 @@
 // The OpenGL renderer drawing hand-made scenes into its 800 x 600 view, read
 // back pixel by pixel: the 2D layer's rules, blended opacity, fog, MD2 frames,
 // particles, the text, the handedness of the view, screenshots of a window
-// drawn into directly and through the view.
+// drawn into directly and through the view, and the textures a level's
+// preparation uploads.
 // Needs a display (ctest runs this binary under xvfb-run); skipped without.
 #include <gtest/gtest.h>
 
@@ -14,12 +15,15 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/file_cache.h"
 #include "engine/gl/gl_renderer.h"
+#include "engine/gl/gpu_cache.h"
 #include "engine/gl/png_io.h"
 #include "engine/gl/scene_pass.h"
 #include "engine/gl/text_pass.h"
 #include "platform/display.h"
 #include "platform/shared_gl.h"
+#include "support/fixture_files.h"
 
 namespace {
 
@@ -634,6 +638,68 @@ TEST(Renderer, ScreenshotWritesTheViewAsPng) {
     } catch (const Error& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent-folder/shot.png"), std::string::npos) << e.what();
     }
+}
+
+TEST(Renderer, PreparingUploadsTheTexturesTheSceneDrawsWithAndLetsTheOthersGo) {
+    NEED_RENDERER();
+    fixture::TempFolder dir;
+    FileCache files;
+    Scene s;
+    // Slots 0 .. 2 are drawn by a mesh, a model and a particle system; 3 by
+    // nothing, 4 only by a mesh that is gone; 5 shares slot 0's file.
+    const char* stems[] = {"mesh", "model", "spark", "nobody", "gone", "mesh"};
+    for (size_t i = 0; i < std::size(stems); ++i) {
+        const std::string path = dir.Path() + "/" + stems[i] + ".bmp";
+        const uint8_t shade = static_cast<uint8_t>(40 * i);
+        fixture::WriteBmp(path, 4, 4, [&](int, int) { return fixture::Rgb{shade, 100, 200}; });
+        Texture t;
+        t.image = files.Bmp(path);
+        t.alive = true;
+        s.textures.push_back(t);
+    }
+    s.meshes.push_back(Instance(Square(-1, -1, 1, 1), {0, 0, 0}));
+    s.meshes.back().texture = 0;
+    s.meshes.push_back(Instance(Square(-1, -1, 1, 1), {0, 0, 0}));
+    s.meshes.back().texture = 4;
+    s.meshes.back().alive = false;
+    auto md2 = std::make_shared<Md2Data>();
+    md2->skinWidth = md2->skinHeight = 4;
+    md2->uvs = {{0, 0}, {1, 0}, {0, 1}};
+    md2->triangles = {{{0, 1, 2}, {0, 1, 2}}};
+    md2->frames = {{"a", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}};
+    ModelInstance model;
+    model.data = md2;
+    model.texture = 1;
+    model.alive = true;
+    s.models.push_back(model);
+    ParticleSystem sparks;
+    sparks.texture = 2;
+    sparks.alive = true;
+    s.particles.push_back(sparks);
+
+    GpuCache cache;
+    ScenePass pass(cache);
+    const std::vector<uint8_t> unusedPixels = s.textures[3].image->rgba;
+    pass.Prepare(s);
+    for (const char* name : {"mesh", "model", "spark", "nobody", "gone"})
+        std::filesystem::remove(dir.Path() + "/" + name + ".bmp");
+    for (size_t i = 0; i < s.textures.size(); ++i) {
+        EXPECT_TRUE(s.textures[i].image->rgba.empty()) << "slot " << i << ": pixels left to the texture or let go";
+        if (i <= 2 || i == 5) {
+            EXPECT_NO_THROW(cache.Texture(s.textures[i].image, false)) << "slot " << i << " is uploaded already";
+        } else {
+            EXPECT_THROW(cache.Texture(s.textures[i].image, false), Error)
+                << "slot " << i << " is not uploaded: its file is wanted again";
+        }
+    }
+    // Drawn after all, a texture let go comes back from its file.
+    fixture::WriteBmp(dir.Path() + "/nobody.bmp", 4, 4, [](int, int) { return fixture::Rgb{120, 100, 200}; });
+    const GLuint back = cache.Texture(s.textures[3].image, false);
+    std::vector<uint8_t> texels(unusedPixels.size());
+    glBindTexture(GL_TEXTURE_2D, back);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    EXPECT_EQ(texels, unusedPixels);
 }
 
 // The tests from here on open windowed renderers of their own; closing them
