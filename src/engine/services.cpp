@@ -117,6 +117,10 @@ float ToolsService::GetFramesPerSecond() const { return ctx_->FramesPerSecond();
 
 void TextureLibService::LoadTexture(std::string_view name, std::string_view path, int flag) {
     auto image = ctx_->cache.Bmp(ctx_->data.Resolve(path));
+    // Read and checked now, the pixels wait in the file until the renderer
+    // uploads the texture: a level registers every level's textures and
+    // draws about a third of them.
+    image->DropPixels();
     Scene& s = ctx_->scene;
     const int slot = Register(s.textures, s.textureNames, name);
     s.textures[slot].image = std::move(image);

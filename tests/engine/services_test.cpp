@@ -66,6 +66,26 @@ TEST_F(EngineServices, NamesIgnoreCaseAndReRegisteringReplaces) {
     EXPECT_EQ(s.ctx->scene.materials[s.MaterialLib.Find("white")].color.r, 1);
 }
 
+TEST_F(EngineServices, ATexturesPixelsWaitInItsFileButTheFileIsCheckedWhenItIsLoaded) {
+    Services s(data.Path());
+    s.TextureLib.LoadTexture("kam4", "\\media\\kam4.bmp", 0);
+    const engine::Image& image = *s.ctx->scene.textures[s.TextureLib.Find("kam4")].image;
+    EXPECT_EQ(image.width, 4);
+    EXPECT_EQ(image.height, 4);
+    EXPECT_TRUE(image.rgba.empty()) << "the renderer reads the pixels from the file when it uploads them";
+    EXPECT_EQ(image.source, data.Path() + "/media/kam4.bmp");
+
+    std::vector<uint8_t> cut = fixture::TinyBmp(4, 4, 1, 2, 3);
+    cut.resize(cut.size() - 8);  // the last row's pixels are missing
+    data.Write("media/cut.bmp", cut);
+    try {
+        s.TextureLib.LoadTexture("cut", "\\media\\cut.bmp", 0);
+        FAIL() << "a broken file must be reported when it is loaded, not when it is first drawn";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("cut.bmp"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(EngineServices, UnknownNamesAndMissingFilesAreErrorsThatNameThem) {
     Services s(data.Path());
     try {

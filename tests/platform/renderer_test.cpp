@@ -1,6 +1,8 @@
 // The OpenGL renderer drawing hand-made scenes into its 800 x 600 view, read
 // back pixel by pixel: the 2D layer's rules, blended opacity, fog, MD2 frames,
-// particles, the text, the handedness of the view and screenshots.
+// particles, the text, the handedness of the view, screenshots of a window
+// drawn into directly and through the view, and the textures a level's
+// preparation uploads.
 // Needs a display (ctest runs this binary under xvfb-run); skipped without.
 #include <gtest/gtest.h>
 
@@ -14,13 +16,16 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/file_cache.h"
 #include "engine/gl/gl_renderer.h"
+#include "engine/gl/gpu_cache.h"
 #include "engine/gl/png_io.h"
 #include "engine/gl/scene_pass.h"
 #include "engine/gl/text_pass.h"
 #include "platform/cube.h"
 #include "platform/display.h"
 #include "platform/shared_gl.h"
+#include "support/fixture_files.h"
 
 namespace {
 
@@ -685,6 +690,70 @@ TEST(Renderer, ScreenshotWritesTheViewAsPng) {
     }
 }
 
+TEST(Renderer, PreparingUploadsTheTexturesTheSceneDrawsWithAndLetsTheOthersGo) {
+    NEED_RENDERER();
+    fixture::TempFolder dir;
+    FileCache files;
+    Scene s;
+    // Slots 0 .. 2 are drawn by a mesh, a model and a particle system; 3 by
+    // nothing, 4 only by a mesh that is gone; 5 shares slot 0's file.
+    const char* stems[] = {"mesh", "model", "spark", "nobody", "gone", "mesh"};
+    for (size_t i = 0; i < std::size(stems); ++i) {
+        const std::string path = dir.Path() + "/" + stems[i] + ".bmp";
+        const uint8_t shade = static_cast<uint8_t>(40 * i);
+        fixture::WriteBmp(path, 4, 4, [&](int, int) { return fixture::Rgb{shade, 100, 200}; });
+        Texture t;
+        t.image = files.Bmp(path);
+        t.alive = true;
+        s.textures.push_back(t);
+    }
+    s.meshes.push_back(Instance(Square(-1, -1, 1, 1), {0, 0, 0}));
+    s.meshes.back().texture = 0;
+    s.meshes.push_back(Instance(Square(-1, -1, 1, 1), {0, 0, 0}));
+    s.meshes.back().texture = 4;
+    s.meshes.back().alive = false;
+    auto md2 = std::make_shared<Md2Data>();
+    md2->skinWidth = md2->skinHeight = 4;
+    md2->uvs = {{0, 0}, {1, 0}, {0, 1}};
+    md2->triangles = {{{0, 1, 2}, {0, 1, 2}}};
+    md2->frames = {{"a", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}};
+    ModelInstance model;
+    model.data = md2;
+    model.texture = 1;
+    model.alive = true;
+    s.models.push_back(model);
+    ParticleSystem sparks;
+    sparks.texture = 2;
+    sparks.alive = true;
+    s.particles.push_back(sparks);
+
+    GpuCache cache;
+    ScenePass pass(cache);
+    const std::vector<uint8_t> unusedPixels = s.textures[3].image->rgba;
+    pass.Prepare(s);
+    for (const char* name : {"mesh", "model", "spark", "nobody", "gone"})
+        std::filesystem::remove(dir.Path() + "/" + name + ".bmp");
+    for (size_t i = 0; i < s.textures.size(); ++i) {
+        EXPECT_TRUE(s.textures[i].image->rgba.empty()) << "slot " << i << ": pixels left to the texture or let go";
+        if (i <= 2 || i == 5) {
+            EXPECT_NO_THROW(cache.Texture(s.textures[i].image, false)) << "slot " << i << " is uploaded already";
+        } else {
+            EXPECT_THROW(cache.Texture(s.textures[i].image, false), Error)
+                << "slot " << i << " is not uploaded: its file is wanted again";
+        }
+    }
+    // Drawn after all, a texture let go comes back from its file.
+    fixture::WriteBmp(dir.Path() + "/nobody.bmp", 4, 4, [](int, int) { return fixture::Rgb{120, 100, 200}; });
+    const GLuint back = cache.Texture(s.textures[3].image, false);
+    std::vector<uint8_t> texels(unusedPixels.size());
+    glBindTexture(GL_TEXTURE_2D, back);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    EXPECT_EQ(texels, unusedPixels);
+}
+
+// The tests from here on open windowed renderers of their own; closing them
+// leaves the shared hidden renderer's context no longer current, so they come last.
 TEST(Renderer, WindowShowsTheViewWithBlackBars) {
     SKIP_WITHOUT_DISPLAY(std::getenv("DISPLAY") != nullptr);
     WindowOptions w;
@@ -709,4 +778,80 @@ TEST(Renderer, WindowShowsTheViewWithBlackBars) {
     EXPECT_EQ(red(950, 300), 0) << "bar on the right";
     EXPECT_EQ(red(110, 300), 255) << "the view, 800 wide, in the middle";
     EXPECT_EQ(red(890, 300), 255);
+}
+
+namespace {
+
+// Resizes the window and draws `s` until the window has taken the size.
+bool ResizeTo(GlRenderer& r, int w, int h, const Scene& s) {
+    SDL_SetWindowSize(r.Window()->Handle(), w, h);
+    int dw = 0, dh = 0;
+    for (int tries = 0; tries < 50 && (dw != w || dh != h); ++tries) {
+        SDL_PumpEvents();
+        r.Present(s, 1 / 30.0f);
+        r.Window()->DrawableSize(dw, dh);
+    }
+    return dw == w && dh == h;
+}
+
+bool AllBlack(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 0; i < rgba.size(); i += 4)
+        if (rgba[i] || rgba[i + 1] || rgba[i + 2]) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(Renderer, ScreenshotsReadTheFrameAsTheWindowSwitchesBetweenDirectAndScaled) {
+    SKIP_WITHOUT_DISPLAY(std::getenv("DISPLAY") != nullptr);
+    // An unscaled window without smoothing is drawn into directly and gets
+    // the offscreen view only when a frame first needs it; with smoothing
+    // every frame goes through the view.
+    for (const char* msaa : {"0", "4"}) {
+        SCOPED_TRACE(std::string("VELMORA_MSAA=") + msaa);
+        setenv("VELMORA_MSAA", msaa, 1);
+        WindowOptions w;
+        w.windowed = true;
+        w.vsync = false;
+        GlRenderer windowed(w);
+        unsetenv("VELMORA_MSAA");
+        KeepGlDriverLoaded();
+        const bool smoothed = windowed.Samples() > 0;
+        const auto expectFrame = [&](Px want, const std::string& what) {
+            const Frame f(windowed);
+            for (const auto& [x, y] : {std::pair{0, 0}, {799, 0}, {400, 300}, {0, 599}, {799, 599}})
+                ExpectPx(f, x, y, want, what + " at " + std::to_string(x) + ", " + std::to_string(y), 0);
+        };
+        expectFrame({0, 0, 0}, "before the first frame the view is black");
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+        windowed.ReadWindow(rgba, width, height);
+        EXPECT_EQ(rgba.size(), static_cast<size_t>(width) * height * 4);
+        EXPECT_TRUE(AllBlack(rgba)) << "before the first frame the window is black";
+
+        Scene s;
+        s.backColor = {200, 40, 10, 255};
+        windowed.KeepNextFrame();
+        windowed.Present(s, 1 / 30.0f);
+        EXPECT_EQ(windowed.DrewDirectly(), !smoothed);
+        expectFrame({200, 40, 10}, "the first frame, kept");
+
+        s.backColor = {10, 220, 60, 255};
+        ASSERT_TRUE(ResizeTo(windowed, 1000, 600, s)) << "the window did not take its new size";
+        EXPECT_FALSE(windowed.DrewDirectly()) << "a scaled window is drawn through the view";
+        expectFrame({10, 220, 60}, "scaled");
+        windowed.ReadWindow(rgba, width, height);
+        ASSERT_EQ(width, 1000);
+        ASSERT_EQ(height, 600);
+        EXPECT_EQ(rgba[(300 * 1000 + 50) * 4 + 1], 0) << "bar on the left";
+        EXPECT_EQ(rgba[(300 * 1000 + 500) * 4 + 1], 220) << "the view in the middle";
+
+        s.backColor = {30, 60, 240, 255};
+        ASSERT_TRUE(ResizeTo(windowed, 800, 600, s)) << "the window did not take its size back";
+        s.backColor = {250, 250, 20, 255};
+        windowed.KeepNextFrame();
+        windowed.Present(s, 1 / 30.0f);
+        EXPECT_EQ(windowed.DrewDirectly(), !smoothed) << "unscaled again";
+        expectFrame({250, 250, 20}, "unscaled again, kept: this frame, not the view's last one");
+    }
 }

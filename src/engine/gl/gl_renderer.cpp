@@ -30,7 +30,6 @@ constexpr uint64_t kSweepEvery = 600;  // frames between freeing unused GPU copi
 }  // namespace
 
 GlRenderer::GlRenderer(const WindowOptions& options) : window_(std::make_shared<GlWindow>(options)) {
-    CreateTargets();
     // The window is drawn into directly only with a depth buffer of its own;
     // VELMORA_OFFSCREEN=1 always goes through the offscreen view.
     GLint depthBits = 0;
@@ -39,7 +38,13 @@ GlRenderer::GlRenderer(const WindowOptions& options) : window_(std::make_shared<
     while (glGetError() != GL_NO_ERROR) {}
     const char* offscreen = std::getenv("VELMORA_OFFSCREEN");
     windowDepth_ = depthBits >= 16 && !(offscreen && std::atoi(offscreen) != 0);
-    keptFrame_.resize(static_cast<size_t>(kViewWidth) * kViewHeight * 4);
+    // Smoothed edges send every frame through the offscreen view, so it is
+    // made now; otherwise only once a frame needs it (a hidden or scaled
+    // window, no depth buffer of the window's own): an unscaled window never
+    // does, and the view's colour and depth are 3.8 MB.
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    if (std::min(WantedSamples(), static_cast<int>(maxSamples)) >= 2) CreateTargets();
     cache_ = std::make_unique<GpuCache>();
     scene_ = std::make_unique<ScenePass>(*cache_);
     particles_ = std::make_unique<ParticlePass>();
@@ -57,9 +62,11 @@ GlRenderer::~GlRenderer() {
     particles_.reset();
     scene_.reset();
     cache_.reset();
-    glDeleteFramebuffers(1, &fbo_);
-    glDeleteTextures(1, &color_);
-    glDeleteRenderbuffers(1, &depth_);
+    if (fbo_) {
+        glDeleteFramebuffers(1, &fbo_);
+        glDeleteTextures(1, &color_);
+        glDeleteRenderbuffers(1, &depth_);
+    }
     if (msaaFbo_) {
         glDeleteFramebuffers(1, &msaaFbo_);
         glDeleteRenderbuffers(1, &msaaColor_);
@@ -109,10 +116,12 @@ void GlRenderer::CreateTargets() {
         while (glGetError() != GL_NO_ERROR) {
         }
     }
-    // Until the first frame, the view (and a screenshot of it) is black.
+    // Until a frame is drawn into it, the view is black. Made during a frame,
+    // its colour must not stay bound as the texture the frame samples.
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 bool GlRenderer::DrawsDirectly() {
@@ -130,6 +139,9 @@ void GlRenderer::Present(const Scene& scene, float dtSeconds) {
     // An unscaled window is drawn into straight away: copying a whole
     // offscreen frame into it costs a software rasteriser a tenth of a frame.
     direct_ = DrawsDirectly();
+    // Made the first time a frame goes offscreen, and kept for the next time
+    // (a window switching between scaled and unscaled does so again and again).
+    if (!direct_ && !fbo_) CreateTargets();
     glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : samples_ ? msaaFbo_ : fbo_);
     glViewport(0, 0, kViewWidth, kViewHeight);
     const Rgba back = ToRgba(scene.backColor);
@@ -156,6 +168,7 @@ void GlRenderer::Present(const Scene& scene, float dtSeconds) {
     if (direct_) {
         // The back buffer is gone after the swap: a frame to be read is read now.
         if (keepNext_) {
+            keptFrame_.resize(static_cast<size_t>(kViewWidth) * kViewHeight * 4);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
             glReadBuffer(GL_BACK);
             glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -180,7 +193,8 @@ void GlRenderer::BlitToWindow() {
     glViewport(0, 0, w, h);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (w <= 0 || h <= 0) return;
+    // Before any frame there is no view yet: the window is black.
+    if (w <= 0 || h <= 0 || !fbo_) return;
     // The largest 4:3 rectangle in the middle; black bars around it.
     const double scale = std::min(w / static_cast<double>(kViewWidth), h / static_cast<double>(kViewHeight));
     const int dw = static_cast<int>(std::lround(kViewWidth * scale));
@@ -209,6 +223,14 @@ void GlRenderer::ReadWindow(std::vector<uint8_t>& rgba, int& width, int& height)
 
 void GlRenderer::ReadFrame(std::vector<uint8_t>& rgba) const {
     rgba.resize(static_cast<size_t>(kViewWidth) * kViewHeight * 4);
+    if (!direct_ && !fbo_) {
+        // Nothing drawn yet: the view is black.
+        for (size_t i = 0; i < rgba.size(); i += 4) {
+            rgba[i] = rgba[i + 1] = rgba[i + 2] = 0;
+            rgba[i + 3] = 255;
+        }
+        return;
+    }
     std::vector<uint8_t> bottomUp(rgba.size());
     if (direct_ && kept_) {
         bottomUp = keptFrame_;

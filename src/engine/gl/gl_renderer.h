@@ -1,7 +1,8 @@
 // The OpenGL renderer: each frame is drawn into an offscreen 800 x 600 view
 // (multisampled where the driver allows) and then scaled into the window with
 // black bars that keep its aspect, so screenshots are always 800 x 600. A
-// window of exactly 800 x 600 without multisampling is drawn into directly.
+// window of exactly 800 x 600 without multisampling is drawn into directly,
+// and the offscreen view is only made once a frame needs it.
 // Per frame: the background pictures, the 3D scene when RenderScene was
 // called (cleared to the back colour), the other pictures, then the text.
 #pragma once
@@ -59,7 +60,7 @@ private:
     std::unique_ptr<ScenePass> scene_;
     std::unique_ptr<ParticlePass> particles_;
     std::unique_ptr<OverlayPass> overlay_;
-    GLuint fbo_ = 0, color_ = 0, depth_ = 0;                     // the 800 x 600 view
+    GLuint fbo_ = 0, color_ = 0, depth_ = 0;                     // the 800 x 600 view, 0 until a frame needs it
     GLuint msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;         // drawn into, then resolved
     int samples_ = 0;
     float clock_ = 0;
@@ -67,7 +68,9 @@ private:
     bool windowDepth_ = false;  // the window has a depth buffer to draw into
     bool direct_ = false;  // the last frame was drawn into the window
     bool keepNext_ = false, kept_ = false;
-    std::vector<uint8_t> keptFrame_;  // a frame drawn into the window, read before its swap (bottom row first)
+    // A frame drawn into the window, read before its swap (bottom row first);
+    // empty until a frame is kept.
+    std::vector<uint8_t> keptFrame_;
 };
 
 }  // namespace engine

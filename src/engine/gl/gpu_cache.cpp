@@ -874,6 +874,16 @@ GLuint GpuCache::Texture(const std::shared_ptr<const Image>& image, bool seeThro
     return id;
 }
 
+void GpuCache::DropTextures(const Image& image) {
+    for (const bool seeThrough : {false, true}) {
+        const auto it = textures_.find(ImageKey{&image, seeThrough});
+        if (it == textures_.end()) continue;
+        glDeleteTextures(1, &it->second.gpu);
+        textures_.erase(it);
+    }
+    Release(image);
+}
+
 const GpuPicture& GpuCache::Picture(const std::shared_ptr<const Image>& image, bool seeThrough) {
     const ImageKey key{image.get(), seeThrough};
     auto it = pictures_.find(key);

@@ -123,6 +123,10 @@ public:
     // A picture for the 2D layer: no mipmaps, clamped at the edges.
     const GpuPicture& Picture(const std::shared_ptr<const Image>& image, bool seeThrough);
     GLuint White() const { return white_; }
+    // An image the scene draws no texture from: its textures are freed and,
+    // when it was read from a file, its pixels dropped (Texture reads the file
+    // again should it be wanted after all). Its pictures stay.
+    void DropTextures(const Image& image);
 
     // Frees the GPU copies of files nobody holds any more.
     void Sweep();

@@ -359,8 +359,32 @@ void ScenePass::Prepare(const Scene& scene) {
         if (m.alive && m.data) cache_.Mesh(m.data);
     for (const ModelInstance& m : scene.models)
         if (m.alive && m.data) cache_.Model(m.data);
-    for (const Texture& t : scene.textures)
-        if (t.alive && t.image) cache_.Texture(t.image, (t.flag & 1) != 0);
+    // Only the textures something in the scene is drawn with: a level
+    // registers every level's textures and draws a third of them. The others
+    // give up their GPU copies and pixels (read from the file again should one
+    // be drawn after all, as the first frame that draws it).
+    std::vector<bool> used(scene.textures.size(), false);
+    const auto use = [&](int texture) {
+        if (texture >= 0 && static_cast<size_t>(texture) < used.size()) used[texture] = true;
+    };
+    for (const MeshInstance& m : scene.meshes)
+        if (m.alive && m.data) use(m.texture);
+    for (const ModelInstance& m : scene.models)
+        if (m.alive && m.data) use(m.texture);
+    for (const ParticleSystem& p : scene.particles)
+        if (p.alive) use(p.texture);
+    std::vector<const Image*> drawn;
+    for (size_t i = 0; i < scene.textures.size(); ++i) {
+        const Texture& t = scene.textures[i];
+        if (!used[i] || !t.alive || !t.image) continue;
+        cache_.Texture(t.image, (t.flag & 1) != 0);
+        drawn.push_back(t.image.get());
+    }
+    for (size_t i = 0; i < scene.textures.size(); ++i) {
+        const Texture& t = scene.textures[i];
+        if (used[i] || !t.image || std::find(drawn.begin(), drawn.end(), t.image.get()) != drawn.end()) continue;
+        cache_.DropTextures(*t.image);
+    }
 }
 
 void ScenePass::Draw(const Scene& scene, const FrameView& view, ParticlePass& particles, float clock) {

@@ -32,7 +32,9 @@ public:
 
     // `clock` is seconds since the renderer started (the saucer's light ring).
     void Draw(const Scene& scene, const FrameView& view, ParticlePass& particles, float clock);
-    // Uploads every live mesh, model and texture of the scene not yet uploaded.
+    // Uploads every live mesh and model of the scene not yet uploaded, and the
+    // textures they and the particle systems are drawn with; lets go of the
+    // other textures' copies (GpuCache::DropTextures).
     void Prepare(const Scene& scene);
 
 private:
