@@ -99,6 +99,13 @@ TEST(ClosedSurface, TellsClosedShapesAndTheTrianglesToTurn) {
         Case c{"no triangles", {}, false, {}};
         cases.push_back(c);
     }
+    {
+        // Too far out for the grid that finds corners at one place.
+        Case c{"a cube 10^25 of its sizes from the origin", {}, false, {}};
+        Cube(c.shape, {1e26f, 0, 0}, 10);
+        cases.push_back(c);
+    }
+
     for (const Case& c : cases) {
         std::vector<bool> flip;
         const bool closed = ClosedSurface(c.shape.positions, c.shape.indices, flip);

@@ -75,8 +75,13 @@ bool ClosedSurface(const std::vector<Vec3>& positions, const std::vector<uint32_
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
     const float size = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
-    if (!(size > 0)) return false;
-    const std::vector<uint32_t> weld = WeldNear(positions, size * 1e-5f);
+    const float tolerance = size * 1e-5f;
+    // The grid's cells are counted in 64 bits: a mesh lying further from the
+    // origin than 2^60 of its cells (or with no size to speak of) is not
+    // looked into.
+    const float reach = std::max({-lo.x, -lo.y, -lo.z, hi.x, hi.y, hi.z});
+    if (!(tolerance > 0) || !(reach / tolerance < 0x1p60f)) return false;
+    const std::vector<uint32_t> weld = WeldNear(positions, tolerance);
 
     std::vector<EdgeUse> edges;
     edges.reserve(indices.size());
