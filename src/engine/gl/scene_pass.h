@@ -86,6 +86,9 @@ private:
     glm::mat4 SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale,
                            const GpuModel* packed = nullptr);
     void SetCulling(bool on);
+    // Counts a draw's triangles and flushes once enough have gone out (on a
+    // software rasteriser; see kFlushTriangles).
+    void Submitted(GLsizei indices);
     // Whether this frame's eye is far enough outside the mesh's box that the
     // near plane cannot cut into it.
     bool EyeOutside(const GpuMesh& g, const glm::mat4& model) const;
@@ -94,6 +97,8 @@ private:
     Program solid_, cutout_, blendedProgram_, solidModel_, cutoutModel_;
     const Program* current_ = nullptr;
     bool culling_ = false;  // back faces are skipped
+    int flushEvery_ = 0;  // triangles between flushes; 0: never
+    int unflushed_ = 0;
     glm::vec3 eye_{0.0f};
     float nearReach_ = 0;
     std::vector<Item> opaque_, blended_;
