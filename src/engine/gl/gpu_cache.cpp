@@ -854,9 +854,7 @@ GLuint GpuCache::Upload(const Image& image, bool seeThrough, bool mipmapped) {
 void GpuCache::Release(const Image& image) {
     // The texture is the copy now; PixelsOf reads the file should another
     // kind of texture of it be wanted.
-    if (image.source.empty()) return;
-    image.rgba.clear();
-    image.rgba.shrink_to_fit();
+    image.DropPixels();
 }
 
 GLuint GpuCache::Texture(const std::shared_ptr<const Image>& image, bool seeThrough) {
