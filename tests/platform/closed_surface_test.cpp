@@ -1,7 +1,8 @@
 // Which meshes count as closed (and so have their far faces skipped), and
 // which of their triangles are turned round to face outwards: cubes whole,
 // inside out, with a face wound inwards, touching at an edge, with corners a
-// rounding apart; open, flat and overfull shapes are not closed.
+// rounding apart; open, flat and overfull shapes are not closed. And the
+// pieces a mesh falls into, each closed or open on its own.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -114,6 +115,45 @@ TEST(ClosedSurface, TellsClosedShapesAndTheTrianglesToTurn) {
         const std::vector<bool> want = c.flip.empty() ? std::vector<bool>(c.shape.indices.size() / 3, false) : c.flip;
         EXPECT_EQ(flip, want) << c.what;
     }
+}
+
+// Places by position, exactly: the corners of the hand-made shapes meet exactly.
+std::vector<uint32_t> Places(const Shape& s) {
+    std::vector<uint32_t> place(s.positions.size());
+    for (size_t i = 0; i < place.size(); ++i) {
+        place[i] = static_cast<uint32_t>(i);
+        for (size_t j = 0; j < i; ++j) {
+            const Vec3 &a = s.positions[i], &b = s.positions[j];
+            if (a.x == b.x && a.y == b.y && a.z == b.z) {
+                place[i] = static_cast<uint32_t>(j);
+                break;
+            }
+        }
+    }
+    return place;
+}
+
+TEST(FindPieces, TellsEachPieceClosedOrOpenOnItsOwn) {
+    Shape s;
+    Quad(s, {50, 0, 0}, {51, 0, 0}, {51, 1, 0}, {50, 1, 0}, {0, 0, -1});  // triangles 0-1: a sign, open
+    Cube(s, {0, 0, 0}, 10, {.inwardTop = true});                              // 2-13: closed, top turned
+    Cube(s, {10, 10, 0}, 10, {.noTop = true});                                // 14-23: touches the first at an edge; open
+    cube::Triangle(s, {0, 0, 0}, {0, 0, 0}, {5, 5, 5});                       // 24: covers nothing
+    const SurfacePieces p = FindPieces(Places(s), s.indices);
+    ASSERT_EQ(p.pieceOf.size(), 25u);
+    EXPECT_EQ(p.pieceOf[24], SurfacePieces::kNone) << "a triangle that covers nothing is in no piece";
+    const auto closed = [&](size_t t) { return p.closed[p.pieceOf[t]]; };
+    EXPECT_FALSE(closed(0)) << "the sign";
+    EXPECT_TRUE(closed(2)) << "the whole cube, though it touches an open one at an edge";
+    EXPECT_FALSE(closed(14)) << "the cube without a top";
+    for (size_t t = 2; t < 14; ++t) {
+        EXPECT_EQ(p.pieceOf[t], p.pieceOf[2]) << "triangle " << t;
+        EXPECT_EQ(p.flip[t], t >= 12) << "triangle " << t << ": the inward top, against the first triangle";
+    }
+    EXPECT_NE(p.pieceOf[0], p.pieceOf[2]);
+    EXPECT_NE(p.pieceOf[14], p.pieceOf[2]);
+    EXPECT_EQ(p.first[p.pieceOf[2]], 2u);
+    EXPECT_EQ(p.first.size(), 3u);
 }
 
 }  // namespace

@@ -4,13 +4,15 @@
 // 2 x 2 averages of the level above; a picture or model read from a file
 // leaves its pixels or frames to the GPU and is read again when wanted. Those
 // need a display (ctest runs this binary under xvfb-run) and skip without.
-// The corner normals against a plain sum over every corner's faces, and the
-// model's packing on one thread and on many, need none.
+// The corner normals against a plain sum over every corner's faces, the
+// model's packing on one thread and on many, and which of its triangles go
+// first as closed pieces, need none.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@
 #include "engine/formats/md2.h"
 #include "engine/gl/gl_window.h"
 #include "engine/gl/gpu_cache.h"
+#include "platform/cube.h"
 #include "platform/display.h"
 #include "platform/shared_gl.h"
 #include "support/fixture_files.h"
@@ -284,6 +287,82 @@ TEST(PackModel, GivesTheSameBytesOnOneThreadAsOnSeveral) {
         const Md2Data m = ReadModel(file);
         EXPECT_TRUE(SamePacking(m, 1, 5)) << file;
         EXPECT_TRUE(SamePacking(m, 3, 8)) << file;
+    }
+}
+
+// A sign (two triangles, texture coordinate 0) and then a cube (twelve,
+// coordinate 1) in three frames: as made, the cube moved along x, then along
+// y; `frames` may change them further.
+Md2Data SignAndCube(cube::CubeOptions options, const std::function<void(size_t, std::vector<Vec3>&)>& frames) {
+    MeshData shape;
+    cube::Quad(shape, {50, 0, 0}, {51, 0, 0}, {51, 1, 0}, {50, 1, 0}, {0, 0, -1});
+    cube::Cube(shape, {0, 0, 0}, 10, options);
+    Md2Data m;
+    m.skinWidth = m.skinHeight = 64;
+    m.uvs = {{0, 0}, {0.5f, 0.5f}};
+    for (size_t t = 0; t < shape.indices.size() / 3; ++t) {
+        const uint16_t uv = t < 2 ? 0 : 1;
+        m.triangles.push_back({{static_cast<uint16_t>(shape.indices[3 * t]), static_cast<uint16_t>(shape.indices[3 * t + 1]),
+                                static_cast<uint16_t>(shape.indices[3 * t + 2])},
+                               {uv, uv, uv}});
+    }
+    for (size_t f = 0; f < 3; ++f) {
+        std::vector<Vec3> p = shape.positions;
+        for (size_t i = 6; i < p.size(); ++i) {
+            if (f == 1) p[i].x += 5;
+            if (f == 2) p[i].y += 10;
+        }
+        frames(f, p);
+        m.frames.push_back({"f" + std::to_string(f), p});
+    }
+    return m;
+}
+
+TEST(PackModel, PutsTheTrianglesOfPiecesClosedInEveryFrameFirst) {
+    const auto asMade = [](size_t, std::vector<Vec3>&) {};
+    const struct {
+        std::string what;
+        Md2Data model;
+        GLsizei closedTriangles;
+    } cases[] = {
+        {"a cube moving, after a sign", SignAndCube({}, asMade), 12},
+        {"a cube with a corner that leaves the others in one frame",
+         SignAndCube({}, [](size_t f, std::vector<Vec3>& p) { p[6].z -= f == 2 ? 1 : 0; }), 0},
+        {"a cube mirrored in one frame, so inside out there",
+         SignAndCube({}, [](size_t f, std::vector<Vec3>& p) {
+             for (size_t i = 6; i < p.size() && f == 1; ++i) p[i].x = -p[i].x;
+         }),
+         0},
+        {"an inside-out cube", SignAndCube({.insideOut = true}, asMade), 0},
+        {"a cube with its top wound inwards (turning it would change the normals)",
+         SignAndCube({.inwardTop = true}, asMade), 0},
+    };
+    WorkerPool pool(3);
+    for (const auto& c : cases) {
+        GpuModel g;
+        std::vector<float> uvs;
+        std::vector<uint32_t> indices;
+        std::vector<PackedFrameVertex> frames;
+        PackModel(c.model, pool, g, uvs, indices, [&](size_t bytes) {
+            frames.resize(bytes / sizeof(PackedFrameVertex));
+            return frames.data();
+        });
+        EXPECT_EQ(g.closedIndexCount, 3 * c.closedTriangles) << c.what;
+        ASSERT_EQ(indices.size(), 42u) << c.what;
+        // The cube's corners take texture coordinate (0.5, 0.5), the sign's (0, 0).
+        const size_t cubeFirst = c.closedTriangles > 0 ? 0 : 6;
+        for (size_t i = 0; i < indices.size(); ++i)
+            EXPECT_EQ(uvs[2 * indices[i]], i >= cubeFirst && i < cubeFirst + 36 ? 0.5f : 0.0f)
+                << c.what << ": corner " << i << (c.closedTriangles > 0 ? ", the cube first" : ", the file's order");
+        // The box in steps holds every frame.
+        for (const Md2Frame& f : c.model.frames)
+            for (const Vec3& p : f.positions) {
+                const Vec3 s{(p.x - g.unpackOffset.x) / g.unpackScale.x, (p.y - g.unpackOffset.y) / g.unpackScale.y,
+                             (p.z - g.unpackOffset.z) / g.unpackScale.z};
+                EXPECT_TRUE(s.x >= g.boundsMin.x && s.y >= g.boundsMin.y && s.z >= g.boundsMin.z &&
+                            s.x <= g.boundsMax.x && s.y <= g.boundsMax.y && s.z <= g.boundsMax.z)
+                    << c.what;
+            }
     }
 }
 

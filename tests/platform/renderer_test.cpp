@@ -332,6 +332,75 @@ TEST(Renderer, ClosedMeshesLookAsWhenBothSidesAreDrawn) {
     }
 }
 
+// A model's closed pieces have their far faces skipped too. The twin is the
+// same model but for a corner that leaves the others in a frame not shown,
+// which keeps its cube from counting as closed.
+TEST(Renderer, ClosedPiecesOfModelsLookAsWhenBothSidesAreDrawn) {
+    NEED_RENDERER();
+    // A sign far out of view, then a cube 10 across, in three frames (the first shown).
+    const auto model = [](bool cornerLeaves) {
+        auto md2 = std::make_shared<Md2Data>();
+        md2->skinWidth = md2->skinHeight = 64;
+        md2->uvs = {{0.5f, 0.5f}};
+        MeshData shape;
+        cube::Quad(shape, {500, 0, 0}, {501, 0, 0}, {501, 1, 0}, {500, 1, 0}, {0, 0, -1});
+        cube::Cube(shape, {0, 0, 0}, 10);
+        for (size_t t = 0; t < shape.indices.size() / 3; ++t)
+            md2->triangles.push_back({{static_cast<uint16_t>(shape.indices[3 * t]),
+                                       static_cast<uint16_t>(shape.indices[3 * t + 1]),
+                                       static_cast<uint16_t>(shape.indices[3 * t + 2])},
+                                      {0, 0, 0}});
+        for (int f = 0; f < 3; ++f) {
+            std::vector<Vec3> p = shape.positions;
+            if (f == 2 && cornerLeaves) p[6].z += 1;  // within the box, which sets the steps
+            md2->frames.push_back({"f", p});
+        }
+        return md2;
+    };
+    const std::shared_ptr<Md2Data> twins[2] = {model(false), model(true)};
+    {
+        GpuCache cache;
+        ASSERT_EQ(cache.Model(twins[0]).closedIndexCount, 36) << "the cube counts as closed";
+        ASSERT_EQ(cache.Model(twins[1]).closedIndexCount, 0) << "the twin's cube does not";
+    }
+    struct View {
+        const char* what;
+        Vec3 eye, lookAt;
+        bool mirrored;
+    };
+    const View views[] = {
+        {"from outside, above a corner", {55, 65, -85}, {0, 0, 0}, false},
+        {"mirrored, from outside", {55, 65, -85}, {0, 0, 0}, true},
+        {"from inside", {5, 3, -4}, {0, 0, 40}, false},
+        {"half a unit in front of a face", {0, 0, -20.5f}, {0, 0, 40}, false},
+    };
+    for (const View& v : views) {
+        std::vector<uint8_t> frames[2];
+        for (int twin = 0; twin < 2; ++twin) {
+            Scene s;
+            s.camera.position = v.eye;
+            s.camera.lookAt = v.lookAt;
+            s.sceneRendered = true;
+            s.backColor = {0, 0, 255, 255};
+            ModelInstance m;
+            m.data = twins[twin];
+            m.alive = true;
+            // Four times as large, so 40 across round the origin.
+            m.scale = {v.mirrored ? -4.0f : 4.0f, 4, 4};
+            m.position = {v.mirrored ? 20.0f : -20.0f, -20, -20};
+            s.models.push_back(m);
+            r->Present(s, 1 / 30.0f);
+            r->ReadFrame(frames[twin]);
+        }
+        const Frame seen(*r);
+        EXPECT_GT(seen.At(400, 300).r, 40) << v.what << ": the cube fills the middle of the view";
+        int differ = 0;
+        for (size_t p = 0; p < frames[0].size(); p += 4)
+            differ += !std::equal(&frames[0][p], &frames[0][p] + 3, &frames[1][p]);
+        EXPECT_LE(differ, 4) << v.what << ": pixels that differ";
+    }
+}
+
 TEST(Renderer, Md2FramesInterpolateFloorAndClamp) {
     NEED_RENDERER();
     // A flat bar whose x is -30, -10, 10 and 30 in frames 0 to 3.

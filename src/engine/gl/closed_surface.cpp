@@ -54,14 +54,109 @@ struct EdgeUse {
     bool operator<(const EdgeUse& o) const { return key != o.key ? key < o.key : triangle < o.triangle; }
 };
 
-// a . (b x c) in double: six times the signed volume of the tetrahedron of
-// the origin and the triangle.
+}  // namespace
+
 double Triple(const Vec3& a, const Vec3& b, const Vec3& c) {
     const double bx = b.x, by = b.y, bz = b.z, cx = c.x, cy = c.y, cz = c.z;
     return a.x * (by * cz - bz * cy) + a.y * (bz * cx - bx * cz) + a.z * (bx * cy - by * cx);
 }
 
-}  // namespace
+bool EnclosesVolume(double tripleSum, const Vec3& lo, const Vec3& hi) {
+    // A flat piece, such as a plane drawn from both sides as two faces back
+    // to back, has nothing inside it: its sum is rounding.
+    const double dx = hi.x - lo.x, dy = hi.y - lo.y, dz = hi.z - lo.z;
+    const double diagonal = std::sqrt(dx * dx + dy * dy + dz * dz);
+    return std::fabs(tripleSum) > 1e-6 * diagonal * diagonal * diagonal;
+}
+
+SurfacePieces FindPieces(const std::vector<uint32_t>& place, const std::vector<uint32_t>& indices) {
+    const size_t triangles = indices.size() / 3;
+    SurfacePieces out;
+    out.pieceOf.assign(triangles, SurfacePieces::kNone);
+    out.flip.assign(triangles, false);
+    std::vector<EdgeUse> edges;
+    edges.reserve(indices.size());
+    std::vector<bool> covers(triangles, false);
+    for (size_t t = 0; t < triangles; ++t) {
+        const uint32_t c[3] = {place[indices[3 * t]], place[indices[3 * t + 1]], place[indices[3 * t + 2]]};
+        if (c[0] == c[1] || c[1] == c[2] || c[2] == c[0]) continue;
+        covers[t] = true;
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t from = c[k], to = c[(k + 1) % 3];
+            const uint64_t low = std::min(from, to), high = std::max(from, to);
+            edges.push_back({low << 32 | high, static_cast<uint32_t>(t), from < to});
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+
+    // An edge of exactly two triangles joins them into one piece; an edge
+    // where more meet is checked once the pieces are known, and an edge of an
+    // odd number of triangles leaves theirs open.
+    std::vector<std::vector<std::pair<uint32_t, bool>>> neighbours(triangles);  // (triangle, wound alike if same way)
+    std::vector<std::pair<size_t, size_t>> meeting;  // [first, end) of the uses of such an edge
+    std::vector<bool> onOpenEdge(triangles, false);
+    for (size_t i = 0; i < edges.size();) {
+        size_t end = i + 1;
+        while (end < edges.size() && edges[end].key == edges[i].key) ++end;
+        const size_t uses = end - i;
+        if (uses % 2 != 0 || (uses == 2 && edges[i].triangle == edges[i + 1].triangle)) {
+            for (size_t k = i; k < end; ++k) onOpenEdge[edges[k].triangle] = true;
+        } else if (uses == 2) {
+            const EdgeUse& a = edges[i];
+            const EdgeUse& b = edges[i + 1];
+            // Wound alike, two neighbours run along their shared edge in opposite directions.
+            const bool sameWay = a.forward == b.forward;
+            neighbours[a.triangle].push_back({b.triangle, sameWay});
+            neighbours[b.triangle].push_back({a.triangle, sameWay});
+        } else {
+            meeting.push_back({i, end});
+        }
+        i = end;
+    }
+
+    // Walk each piece from its first triangle, turning neighbours to match.
+    std::vector<uint32_t> walk;
+    for (size_t start = 0; start < triangles; ++start) {
+        if (!covers[start] || out.pieceOf[start] != SurfacePieces::kNone) continue;
+        const uint32_t id = static_cast<uint32_t>(out.first.size());
+        out.first.push_back(static_cast<uint32_t>(start));
+        bool closed = true;
+        walk.assign(1, static_cast<uint32_t>(start));
+        out.pieceOf[start] = id;
+        for (size_t next = 0; next < walk.size(); ++next) {
+            const uint32_t t = walk[next];
+            closed = closed && !onOpenEdge[t];
+            for (const auto& [n, sameWay] : neighbours[t]) {
+                const bool wanted = out.flip[t] != sameWay;
+                if (out.pieceOf[n] == SurfacePieces::kNone) {
+                    out.pieceOf[n] = id;
+                    out.flip[n] = wanted;
+                    walk.push_back(n);
+                } else if (out.flip[n] != wanted) {
+                    closed = false;  // one-sided, like a Moebius strip
+                }
+            }
+        }
+        out.closed.push_back(closed);
+    }
+
+    // Where several triangles meet at an edge, each piece must run along it
+    // both ways alike, so that it closes on its own there.
+    std::vector<std::pair<uint32_t, int>> balance;
+    for (const auto& [first, end] : meeting) {
+        balance.clear();
+        for (size_t i = first; i < end; ++i) {
+            const uint32_t piece = out.pieceOf[edges[i].triangle];
+            const int way = edges[i].forward != out.flip[edges[i].triangle] ? 1 : -1;
+            auto it = std::find_if(balance.begin(), balance.end(), [&](const auto& b) { return b.first == piece; });
+            if (it == balance.end()) balance.push_back({piece, way});
+            else it->second += way;
+        }
+        for (const auto& b : balance)
+            if (b.second != 0) out.closed[b.first] = false;
+    }
+    return out;
+}
 
 bool ClosedSurface(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices,
                    std::vector<bool>& flip) {
@@ -81,115 +176,39 @@ bool ClosedSurface(const std::vector<Vec3>& positions, const std::vector<uint32_
     // looked into.
     const float reach = std::max({-lo.x, -lo.y, -lo.z, hi.x, hi.y, hi.z});
     if (!(tolerance > 0) || !(reach / tolerance < 0x1p60f)) return false;
-    const std::vector<uint32_t> weld = WeldNear(positions, tolerance);
-
-    std::vector<EdgeUse> edges;
-    edges.reserve(indices.size());
-    std::vector<bool> covers(triangles, false);
-    for (size_t t = 0; t < triangles; ++t) {
-        const uint32_t c[3] = {weld[indices[3 * t]], weld[indices[3 * t + 1]], weld[indices[3 * t + 2]]};
-        if (c[0] == c[1] || c[1] == c[2] || c[2] == c[0]) continue;
-        covers[t] = true;
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t from = c[k], to = c[(k + 1) % 3];
-            const uint64_t low = std::min(from, to), high = std::max(from, to);
-            edges.push_back({low << 32 | high, static_cast<uint32_t>(t), from < to});
-        }
-    }
-    if (edges.empty()) return false;
-    std::sort(edges.begin(), edges.end());
-
-    // An edge of exactly two triangles joins them into one piece; an edge
-    // where more meet is checked once the pieces are known.
-    std::vector<std::vector<std::pair<uint32_t, bool>>> neighbours(triangles);  // (triangle, wound alike if same way)
-    std::vector<std::pair<size_t, size_t>> meeting;  // [first, end) of the uses of such an edge
-    for (size_t i = 0; i < edges.size();) {
-        size_t end = i + 1;
-        while (end < edges.size() && edges[end].key == edges[i].key) ++end;
-        const size_t uses = end - i;
-        if (uses % 2 != 0) return false;  // an open edge
-        if (uses == 2) {
-            const EdgeUse& a = edges[i];
-            const EdgeUse& b = edges[i + 1];
-            if (a.triangle == b.triangle) return false;
-            // Wound alike, two neighbours run along their shared edge in opposite directions.
-            const bool sameWay = a.forward == b.forward;
-            neighbours[a.triangle].push_back({b.triangle, sameWay});
-            neighbours[b.triangle].push_back({a.triangle, sameWay});
-        } else {
-            meeting.push_back({i, end});
-        }
-        i = end;
-    }
-
-    // Walk each piece from its first triangle, turning neighbours to match.
-    std::vector<uint32_t> pieceOf(triangles, UINT32_MAX);
-    std::vector<std::vector<uint32_t>> pieces;
-    for (size_t start = 0; start < triangles; ++start) {
-        if (!covers[start] || pieceOf[start] != UINT32_MAX) continue;
-        const uint32_t id = static_cast<uint32_t>(pieces.size());
-        pieces.emplace_back(1, static_cast<uint32_t>(start));
-        std::vector<uint32_t>& piece = pieces.back();
-        pieceOf[start] = id;
-        for (size_t next = 0; next < piece.size(); ++next) {
-            const uint32_t t = piece[next];
-            for (const auto& [n, sameWay] : neighbours[t]) {
-                const bool wanted = flip[t] != sameWay;
-                if (pieceOf[n] == UINT32_MAX) {
-                    pieceOf[n] = id;
-                    flip[n] = wanted;
-                    piece.push_back(n);
-                } else if (flip[n] != wanted) {
-                    return false;  // one-sided, like a Moebius strip
-                }
-            }
-        }
-    }
-
-    // Where several triangles meet at an edge, each piece must run along it
-    // both ways alike, so that it closes on its own there.
-    std::vector<std::pair<uint32_t, int>> balance;
-    for (const auto& [first, end] : meeting) {
-        balance.clear();
-        for (size_t i = first; i < end; ++i) {
-            const uint32_t piece = pieceOf[edges[i].triangle];
-            const int way = edges[i].forward != flip[edges[i].triangle] ? 1 : -1;
-            auto it = std::find_if(balance.begin(), balance.end(), [&](const auto& b) { return b.first == piece; });
-            if (it == balance.end()) balance.push_back({piece, way});
-            else it->second += way;
-        }
-        for (const auto& b : balance)
-            if (b.second != 0) return false;
-    }
+    const SurfacePieces pieces = FindPieces(WeldNear(positions, tolerance), indices);
+    if (pieces.first.empty()) return false;
+    for (bool closed : pieces.closed)
+        if (!closed) return false;
 
     // Outward winding encloses a positive volume, which in the engine's
     // left-handed frame makes the triple products sum below zero. Taken
-    // about a corner of the piece, to keep the sum's rounding small.
-    for (const std::vector<uint32_t>& piece : pieces) {
-        const Vec3 o = positions[indices[3 * piece[0]]];
+    // about a corner of each piece, to keep the sum's rounding small.
+    const size_t count = pieces.first.size();
+    std::vector<double> volume(count, 0);
+    std::vector<Vec3> pieceLo(count), pieceHi(count);
+    for (size_t p = 0; p < count; ++p) pieceLo[p] = pieceHi[p] = positions[indices[3 * pieces.first[p]]];
+    for (size_t t = 0; t < triangles; ++t) {
+        const uint32_t p = pieces.pieceOf[t];
+        if (p == SurfacePieces::kNone) continue;
+        const Vec3 o = positions[indices[3 * pieces.first[p]]];
         const auto rel = [&](uint32_t i) {
-            const Vec3& p = positions[i];
-            return Vec3{p.x - o.x, p.y - o.y, p.z - o.z};
+            const Vec3& q = positions[i];
+            return Vec3{q.x - o.x, q.y - o.y, q.z - o.z};
         };
-        double volume = 0;
-        Vec3 pieceLo = o, pieceHi = o;
-        for (uint32_t t : piece) {
-            const Vec3 a = rel(indices[3 * t]), b = rel(indices[3 * t + 1]), c = rel(indices[3 * t + 2]);
-            volume += flip[t] ? -Triple(a, b, c) : Triple(a, b, c);
-            for (uint32_t i : {indices[3 * t], indices[3 * t + 1], indices[3 * t + 2]}) {
-                const Vec3& p = positions[i];
-                pieceLo = {std::min(pieceLo.x, p.x), std::min(pieceLo.y, p.y), std::min(pieceLo.z, p.z)};
-                pieceHi = {std::max(pieceHi.x, p.x), std::max(pieceHi.y, p.y), std::max(pieceHi.z, p.z)};
-            }
+        const Vec3 a = rel(indices[3 * t]), b = rel(indices[3 * t + 1]), c = rel(indices[3 * t + 2]);
+        volume[p] += pieces.flip[t] ? -Triple(a, b, c) : Triple(a, b, c);
+        for (uint32_t i : {indices[3 * t], indices[3 * t + 1], indices[3 * t + 2]}) {
+            const Vec3& q = positions[i];
+            pieceLo[p] = {std::min(pieceLo[p].x, q.x), std::min(pieceLo[p].y, q.y), std::min(pieceLo[p].z, q.z)};
+            pieceHi[p] = {std::max(pieceHi[p].x, q.x), std::max(pieceHi[p].y, q.y), std::max(pieceHi[p].z, q.z)};
         }
-        // A flat piece, such as a plane drawn from both sides as two faces
-        // back to back, has nothing inside it: its sum is rounding.
-        const double dx = pieceHi.x - pieceLo.x, dy = pieceHi.y - pieceLo.y, dz = pieceHi.z - pieceLo.z;
-        const double diagonal = std::sqrt(dx * dx + dy * dy + dz * dz);
-        if (!(std::fabs(volume) > 1e-6 * diagonal * diagonal * diagonal)) return false;
-        if (volume > 0)
-            for (uint32_t t : piece) flip[t] = !flip[t];
     }
+    for (size_t p = 0; p < count; ++p)
+        if (!EnclosesVolume(volume[p], pieceLo[p], pieceHi[p])) return false;
+    flip = pieces.flip;
+    for (size_t t = 0; t < triangles; ++t)
+        if (pieces.pieceOf[t] != SurfacePieces::kNone && volume[pieces.pieceOf[t]] > 0) flip[t] = !flip[t];
     return true;
 }
 

@@ -27,4 +27,32 @@ namespace engine {
 bool ClosedSurface(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices,
                    std::vector<bool>& flip);
 
+// The pieces of triangles (three indices each into `place`, which tells
+// each corner's place: corners with one place are one point of the
+// surface), found from how they join alone. A piece is the triangles joined
+// across edges that exactly two of them share. It is closed when it winds one
+// way throughout, has no edge that an odd number of triangles share, and runs
+// along each edge where several pieces meet as often one way as the other;
+// whether it encloses a volume is for the caller to tell from its positions.
+// Triangles with two corners at one place cover nothing and belong to no
+// piece.
+struct SurfacePieces {
+    static constexpr uint32_t kNone = UINT32_MAX;
+    std::vector<uint32_t> pieceOf;  // each triangle's piece, or kNone
+    std::vector<bool> flip;  // each triangle: wound the other way from its piece's first triangle
+    std::vector<uint32_t> first;  // each piece's first triangle
+    std::vector<bool> closed;  // each piece
+};
+SurfacePieces FindPieces(const std::vector<uint32_t>& place, const std::vector<uint32_t>& indices);
+
+// a . (b x c) in double: six times the signed volume of the tetrahedron of
+// the origin and the triangle. Summed over a closed piece (about one of its
+// corners, to keep the rounding small), it is below zero when the piece is
+// wound outwards (counter-clockwise seen from outside, in the engine's
+// left-handed frame).
+double Triple(const Vec3& a, const Vec3& b, const Vec3& c);
+// Whether a piece with that sum and box encloses a volume rather than being
+// flat (two faces back to back), whose sum is rounding.
+bool EnclosesVolume(double tripleSum, const Vec3& lo, const Vec3& hi);
+
 }  // namespace engine

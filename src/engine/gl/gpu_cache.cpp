@@ -476,6 +476,33 @@ void GpuCache::Free(GpuModel& g) {
     glDeleteBuffers(1, &g.indices);
 }
 
+namespace {
+
+// Each piece's sum of triple products about its first corner (see Triple) and
+// its box, for the pieces `wanted` marks.
+void PieceVolumes(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices, const SurfacePieces& pieces,
+                  const std::vector<uint8_t>& wanted, std::vector<double>& volume, std::vector<Vec3>& lo,
+                  std::vector<Vec3>& hi) {
+    for (size_t p = 0; p < pieces.first.size(); ++p) {
+        volume[p] = 0;
+        lo[p] = hi[p] = positions[indices[3 * pieces.first[p]]];
+    }
+    for (size_t t = 0; t < pieces.pieceOf.size(); ++t) {
+        const uint32_t p = pieces.pieceOf[t];
+        if (p == SurfacePieces::kNone || !wanted[p]) continue;
+        const Vec3& o = positions[indices[3 * pieces.first[p]]];
+        Vec3 c[3];
+        for (int k = 0; k < 3; ++k) {
+            const Vec3& q = positions[indices[3 * t + k]];
+            c[k] = {q.x - o.x, q.y - o.y, q.z - o.z};
+            Grow(lo[p], hi[p], q);
+        }
+        volume[p] += Triple(c[0], c[1], c[2]);
+    }
+}
+
+}  // namespace
+
 void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<float>& uvs, std::vector<uint32_t>& indices,
                const std::function<PackedFrameVertex*(size_t)>& frames) {
     const size_t vertexCount = static_cast<size_t>(std::max(m.VertexCount(), 0));
@@ -499,6 +526,8 @@ void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<floa
     g.radius = 0;
     g.unpackOffset = {0, 0, 0};
     g.unpackScale = {1, 1, 1};
+    g.closedIndexCount = 0;
+    g.boundsMin = g.boundsMax = {0, 0, 0};
     // A frame with another vertex count than the first shows the first.
     auto frameOf = [&](size_t f) -> const Md2Frame& {
         return m.frames[m.frames[f].VertexCount() == vertexCount ? f : 0];
@@ -510,13 +539,30 @@ void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<floa
     // Frames with the same positions as an earlier one share its copy (and
     // their normals are worked out once). `stored` holds the file frame of
     // each copy.
+    // Vertices at one place in the first frame (`weld`, for the normals)
+    // count as one point of the surface for telling closed pieces only if
+    // they stay together in every frame (`place`).
+    std::vector<uint32_t> weld, place;
     std::vector<size_t> stored;
     if (!m.frames.empty()) {
+        m.frames[0].Positions(positions[0]);
+        weld = WeldPositions(positions[0]);
+        std::vector<std::vector<uint8_t>> apart(workers, std::vector<uint8_t>(vertexCount, 0));
         std::vector<uint64_t> hashes(m.frames.size());
         pool.For(m.frames.size(), [&](size_t f, size_t worker) {
+            const std::vector<Vec3>& pos = positions[worker];
             frameOf(f).Positions(positions[worker]);
-            hashes[f] = HashBytes(positions[worker].data(), positions[worker].size() * sizeof(Vec3));
+            hashes[f] = HashBytes(pos.data(), pos.size() * sizeof(Vec3));
+            uint8_t* away = apart[worker].data();
+            for (size_t v = 0; v < vertexCount; ++v) {
+                const Vec3 &a = pos[v], &b = pos[weld[v]];
+                away[v] |= !(a.x == b.x && a.y == b.y && a.z == b.z);
+            }
         });
+        place = weld;
+        for (size_t v = 0; v < vertexCount; ++v)
+            for (size_t w = 0; w < workers; ++w)
+                if (apart[w][v]) place[v] = static_cast<uint32_t>(v);
         std::unordered_map<uint64_t, std::vector<int>> byHash;
         std::vector<Vec3> other;
         for (size_t f = 0; f < m.frames.size(); ++f) {
@@ -572,16 +618,28 @@ void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<floa
             }
     }
 
+    // The pieces that may have their back faces skipped: closed, and wound
+    // one way throughout as the file gives them (turning a triangle round
+    // would change the normals of the corners it shares).
+    const SurfacePieces pieces = FindPieces(place, corners);
+    const size_t pieceCount = pieces.first.size();
+    std::vector<uint8_t> skippable(pieceCount);
+    for (size_t p = 0; p < pieceCount; ++p) skippable[p] = pieces.closed[p];
+    for (size_t t = 0; t < pieces.pieceOf.size(); ++t)
+        if (pieces.pieceOf[t] != SurfacePieces::kNone && pieces.flip[t]) skippable[pieces.pieceOf[t]] = 0;
+
     // Every stored frame's box and corner normals, a frame to a thread; the
     // neighbourhoods of the corners are found once. The normals lie frame by
-    // frame (corner i of copy s at s * corners + i).
+    // frame (corner i of copy s at s * corners + i). Each frame also checks
+    // that the pieces enclose a volume wound outwards.
     std::vector<uint32_t> normals(stored.empty() ? 0 : slots * corners.size(), 0);
     std::vector<Vec3> slotLo(slots, {1e30f, 1e30f, 1e30f}), slotHi(slots, {-1e30f, -1e30f, -1e30f});
     std::vector<std::vector<uint8_t>> pairsAgree(workers, std::vector<uint8_t>(pairFirst.size(), 1));
+    std::vector<std::vector<uint8_t>> inward(workers, std::vector<uint8_t>(pieceCount, 0));
     if (!stored.empty() && !corners.empty()) {
-        m.frames[0].Positions(positions[0]);
-        const std::vector<uint32_t> weld = WeldPositions(positions[0]);
         const CornerAdjacency adjacency(vertexCount, corners, weld);
+        std::vector<std::vector<double>> volume(workers, std::vector<double>(pieceCount));
+        std::vector<std::vector<Vec3>> pieceLo(workers, std::vector<Vec3>(pieceCount)), pieceHi(pieceLo);
         std::vector<std::vector<Vec3>> face(workers, std::vector<Vec3>(corners.size() / 3)), unit(face),
             out(workers, std::vector<Vec3>(corners.size()));
         pool.For(stored.size(), [&](size_t s, size_t worker) {
@@ -596,8 +654,15 @@ void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<floa
             uint8_t* agree = pairsAgree[worker].data();
             for (size_t i = 0; i < corners.size(); ++i)
                 for (uint32_t p = pairStart[i]; p < pairStart[i + 1]; ++p) agree[p] &= row[pairFirst[p]] == row[i];
+            PieceVolumes(pos, corners, pieces, skippable, volume[worker], pieceLo[worker], pieceHi[worker]);
+            for (size_t p = 0; p < pieceCount; ++p)
+                inward[worker][p] |= skippable[p] && !(volume[worker][p] < 0 && EnclosesVolume(volume[worker][p],
+                                                                                            pieceLo[worker][p],
+                                                                                            pieceHi[worker][p]));
         });
     }
+    for (size_t w = 0; w < workers; ++w)
+        for (size_t p = 0; p < pieceCount; ++p) skippable[p] &= !inward[w][p];
 
     // The box over every frame; positions are stored as steps across it.
     Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
@@ -610,6 +675,13 @@ void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<floa
         g.unpackOffset = g.center;
         auto step = [](float half) { return half > 0 ? half / static_cast<float>(kSteps) : 1.0f; };
         g.unpackScale = {step(hi.x - g.center.x), step(hi.y - g.center.y), step(hi.z - g.center.z)};
+        // In steps, half a step wider for the rounding to whole steps.
+        const auto steps = [&](const Vec3& p, float pad) {
+            return Vec3{(p.x - g.unpackOffset.x) / g.unpackScale.x + pad, (p.y - g.unpackOffset.y) / g.unpackScale.y + pad,
+                        (p.z - g.unpackOffset.z) / g.unpackScale.z + pad};
+        };
+        g.boundsMin = steps(lo, -1);
+        g.boundsMax = steps(hi, 1);
     }
 
     // One vertex per file vertex, texture coordinate and normal in every
@@ -631,6 +703,21 @@ void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<floa
     }
     g.vertexCount = static_cast<GLsizei>(firstCorner.size());
     g.indexCount = static_cast<GLsizei>(indices.size());
+    // The triangles of the pieces that may skip their back faces go first.
+    {
+        const auto closed = [&](size_t t) {
+            const uint32_t p = pieces.pieceOf[t];
+            return p != SurfacePieces::kNone && skippable[p];
+        };
+        std::vector<uint32_t> ordered;
+        ordered.reserve(indices.size());
+        for (const bool first : {true, false}) {
+            for (size_t t = 0; t < indices.size() / 3; ++t)
+                if (closed(t) == first) ordered.insert(ordered.end(), &indices[3 * t], &indices[3 * t + 3]);
+            if (first) g.closedIndexCount = static_cast<GLsizei>(ordered.size());
+        }
+        indices.swap(ordered);
+    }
 
     uvs.clear();
     uvs.reserve(firstCorner.size() * 2);

@@ -62,6 +62,11 @@ struct GpuModel {
     Vec3 center;  // bounding sphere over every frame
     float radius = 0;
     Vec3 unpackOffset{0, 0, 0}, unpackScale{1, 1, 1};
+    // The first closedIndexCount indices draw the triangles of closed pieces
+    // (see ClosedSurface) wound outwards in every frame, whose back faces an
+    // eye outside the box (in steps, over every frame) never sees.
+    GLsizei closedIndexCount = 0;
+    Vec3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
     size_t bytes = 0;  // uploaded
     // Points the frame attributes at frames `a` and `b` (the VAO must be bound).
     void BindFrames(int a, int b) const;
@@ -169,6 +174,8 @@ private:
 // (not its GL names), the texture coordinates and the indices, and writes the
 // frames (g.vertexCount vertices a stored frame) where frames(bytes) says, if
 // there are any. The same model gives the same bytes whatever the threads.
+// The triangles keep the file's order, but for those of closed pieces, which
+// go first (GpuModel::closedIndexCount).
 void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<float>& uvs, std::vector<uint32_t>& indices,
                const std::function<PackedFrameVertex*(size_t)>& frames);
 

@@ -255,7 +255,7 @@ void ScenePass::SetCulling(bool on) {
     culling_ = on;
 }
 
-bool ScenePass::EyeOutside(const GpuMesh& g, const glm::mat4& model) const {
+bool ScenePass::EyeOutside(const Vec3& boundsMin, const Vec3& boundsMax, const glm::mat4& model) const {
     // Outside the mesh's box by more than the near plane reaches, measured in
     // the mesh's own coordinates: a world distance d is at most d times the
     // inverse's Frobenius norm there, whatever the scale and rotation.
@@ -266,8 +266,8 @@ bool ScenePass::EyeOutside(const GpuMesh& g, const glm::mat4& model) const {
     for (int c = 0; c < 3; ++c) stretch2 += glm::dot(linear[c], linear[c]);
     const float reach = nearReach_ * std::sqrt(stretch2);
     if (!std::isfinite(reach) || !std::isfinite(eye.x + eye.y + eye.z)) return false;
-    return eye.x < g.boundsMin.x - reach || eye.x > g.boundsMax.x + reach || eye.y < g.boundsMin.y - reach ||
-           eye.y > g.boundsMax.y + reach || eye.z < g.boundsMin.z - reach || eye.z > g.boundsMax.z + reach;
+    return eye.x < boundsMin.x - reach || eye.x > boundsMax.x + reach || eye.y < boundsMin.y - reach ||
+           eye.y > boundsMax.y + reach || eye.z < boundsMin.z - reach || eye.z > boundsMax.z + reach;
 }
 
 GLuint ScenePass::TextureOf(const Scene& scene, int texture, bool& seeThrough) {
@@ -347,7 +347,7 @@ void ScenePass::DrawMesh(const Scene& scene, const MeshInstance& m, bool blended
     const glm::mat4 model = SetTransform(m.position, m.orientation, m.scale);
     // The far side of a closed, solid mesh is hidden behind its near side;
     // one seen through (cut-out texels, blending) or from inside is not.
-    SetCulling(g.closed && !blended && !seeThrough && EyeOutside(g, model));
+    SetCulling(g.closed && !blended && !seeThrough && EyeOutside(g.boundsMin, g.boundsMax, model));
     SetMaterial(scene, m.material, texture, blended);
     glUniform1f(current_->uBlend, 0.0f);
     glBindVertexArray(g.vao);
@@ -361,13 +361,24 @@ void ScenePass::DrawModel(const Scene& scene, const ModelInstance& m, float cloc
     bool seeThrough = false;
     const GLuint texture = TextureOf(scene, m.texture, seeThrough);
     Use(seeThrough ? cutoutModel_ : solidModel_);
-    SetTransform(m.position, m.orientation, m.scale, &g);
-    SetCulling(false);
+    const glm::mat4 model = SetTransform(m.position, m.orientation, m.scale, &g);
     SetMaterial(scene, -1, texture, false);
     glUniform1f(current_->uBlend, pose.t);
     glBindVertexArray(g.vao);
     g.BindFrames(pose.a, pose.b);
-    glDrawElements(GL_TRIANGLES, g.indexCount, g.indexType, nullptr);
+    // The closed pieces first, their back faces skipped as a closed mesh's
+    // are; then the rest from both sides.
+    const GLsizei closed =
+        g.closedIndexCount > 0 && !seeThrough && EyeOutside(g.boundsMin, g.boundsMax, model) ? g.closedIndexCount : 0;
+    if (closed > 0) {
+        SetCulling(true);
+        glDrawElements(GL_TRIANGLES, closed, g.indexType, nullptr);
+    }
+    if (closed < g.indexCount) {
+        SetCulling(false);
+        const size_t offset = static_cast<size_t>(closed) * (g.indexType == GL_UNSIGNED_SHORT ? 2 : 4);
+        glDrawElements(GL_TRIANGLES, g.indexCount - closed, g.indexType, reinterpret_cast<const void*>(offset));
+    }
     Submitted(g.indexCount);
 }
 

@@ -89,9 +89,10 @@ private:
     // Counts a draw's triangles and flushes once enough have gone out (on a
     // software rasteriser; see kFlushTriangles).
     void Submitted(GLsizei indices);
-    // Whether this frame's eye is far enough outside the mesh's box that the
-    // near plane cannot cut into it.
-    bool EyeOutside(const GpuMesh& g, const glm::mat4& model) const;
+    // Whether this frame's eye is far enough outside the box (in the
+    // coordinates `model` maps to the world) that the near plane cannot cut
+    // into it.
+    bool EyeOutside(const Vec3& boundsMin, const Vec3& boundsMax, const glm::mat4& model) const;
 
     GpuCache& cache_;
     Program solid_, cutout_, blendedProgram_, solidModel_, cutoutModel_;
