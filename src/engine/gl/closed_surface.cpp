@@ -56,11 +56,6 @@ struct EdgeUse {
 
 }  // namespace
 
-double Triple(const Vec3& a, const Vec3& b, const Vec3& c) {
-    const double bx = b.x, by = b.y, bz = b.z, cx = c.x, cy = c.y, cz = c.z;
-    return a.x * (by * cz - bz * cy) + a.y * (bz * cx - bx * cz) + a.z * (bx * cy - by * cx);
-}
-
 bool EnclosesVolume(double tripleSum, const Vec3& lo, const Vec3& hi) {
     // A flat piece, such as a plane drawn from both sides as two faces back
     // to back, has nothing inside it: its sum is rounding.
@@ -92,7 +87,14 @@ SurfacePieces FindPieces(const std::vector<uint32_t>& place, const std::vector<u
     // An edge of exactly two triangles joins them into one piece; an edge
     // where more meet is checked once the pieces are known, and an edge of an
     // odd number of triangles leaves theirs open.
-    std::vector<std::vector<std::pair<uint32_t, bool>>> neighbours(triangles);  // (triangle, wound alike if same way)
+    // At most one across each of a triangle's three edges: (triangle, wound
+    // alike if same way).
+    struct Neighbours {
+        std::pair<uint32_t, bool> across[3];
+        uint8_t count = 0;
+        void Add(uint32_t t, bool sameWay) { across[count++] = {t, sameWay}; }
+    };
+    std::vector<Neighbours> neighbours(triangles);
     std::vector<std::pair<size_t, size_t>> meeting;  // [first, end) of the uses of such an edge
     std::vector<bool> onOpenEdge(triangles, false);
     for (size_t i = 0; i < edges.size();) {
@@ -106,8 +108,8 @@ SurfacePieces FindPieces(const std::vector<uint32_t>& place, const std::vector<u
             const EdgeUse& b = edges[i + 1];
             // Wound alike, two neighbours run along their shared edge in opposite directions.
             const bool sameWay = a.forward == b.forward;
-            neighbours[a.triangle].push_back({b.triangle, sameWay});
-            neighbours[b.triangle].push_back({a.triangle, sameWay});
+            neighbours[a.triangle].Add(b.triangle, sameWay);
+            neighbours[b.triangle].Add(a.triangle, sameWay);
         } else {
             meeting.push_back({i, end});
         }
@@ -126,7 +128,8 @@ SurfacePieces FindPieces(const std::vector<uint32_t>& place, const std::vector<u
         for (size_t next = 0; next < walk.size(); ++next) {
             const uint32_t t = walk[next];
             closed = closed && !onOpenEdge[t];
-            for (const auto& [n, sameWay] : neighbours[t]) {
+            for (uint8_t k = 0; k < neighbours[t].count; ++k) {
+                const auto [n, sameWay] = neighbours[t].across[k];
                 const bool wanted = out.flip[t] != sameWay;
                 if (out.pieceOf[n] == SurfacePieces::kNone) {
                     out.pieceOf[n] = id;

@@ -50,7 +50,10 @@ SurfacePieces FindPieces(const std::vector<uint32_t>& place, const std::vector<u
 // corners, to keep the rounding small), it is below zero when the piece is
 // wound outwards (counter-clockwise seen from outside, in the engine's
 // left-handed frame).
-double Triple(const Vec3& a, const Vec3& b, const Vec3& c);
+inline double Triple(const Vec3& a, const Vec3& b, const Vec3& c) {
+    const double bx = b.x, by = b.y, bz = b.z, cx = c.x, cy = c.y, cz = c.z;
+    return a.x * (by * cz - bz * cy) + a.y * (bz * cx - bx * cz) + a.z * (bx * cy - by * cx);
+}
 // Whether a piece with that sum and box encloses a volume rather than being
 // flat (two faces back to back), whose sum is rounding.
 bool EnclosesVolume(double tripleSum, const Vec3& lo, const Vec3& hi);

@@ -478,14 +478,14 @@ void GpuCache::Free(GpuModel& g) {
 
 namespace {
 
-// Each piece's sum of triple products about its first corner (see Triple) and
-// its box, for the pieces `wanted` marks.
+// Each piece's sum of triple products about its first corner (see Triple),
+// for the pieces `wanted` marks, and with `lo` and `hi` given their boxes.
 void PieceVolumes(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices, const SurfacePieces& pieces,
-                  const std::vector<uint8_t>& wanted, std::vector<double>& volume, std::vector<Vec3>& lo,
-                  std::vector<Vec3>& hi) {
+                  const std::vector<uint8_t>& wanted, std::vector<double>& volume, std::vector<Vec3>* lo = nullptr,
+                  std::vector<Vec3>* hi = nullptr) {
     for (size_t p = 0; p < pieces.first.size(); ++p) {
         volume[p] = 0;
-        lo[p] = hi[p] = positions[indices[3 * pieces.first[p]]];
+        if (lo) (*lo)[p] = (*hi)[p] = positions[indices[3 * pieces.first[p]]];
     }
     for (size_t t = 0; t < pieces.pieceOf.size(); ++t) {
         const uint32_t p = pieces.pieceOf[t];
@@ -495,7 +495,7 @@ void PieceVolumes(const std::vector<Vec3>& positions, const std::vector<uint32_t
         for (int k = 0; k < 3; ++k) {
             const Vec3& q = positions[indices[3 * t + k]];
             c[k] = {q.x - o.x, q.y - o.y, q.z - o.z};
-            Grow(lo[p], hi[p], q);
+            if (lo) Grow((*lo)[p], (*hi)[p], q);
         }
         volume[p] += Triple(c[0], c[1], c[2]);
     }
@@ -631,7 +631,8 @@ void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<floa
     // Every stored frame's box and corner normals, a frame to a thread; the
     // neighbourhoods of the corners are found once. The normals lie frame by
     // frame (corner i of copy s at s * corners + i). Each frame also checks
-    // that the pieces enclose a volume wound outwards.
+    // that the pieces enclose a volume wound outwards, more than the rounding
+    // of a piece of their size in the first frame.
     std::vector<uint32_t> normals(stored.empty() ? 0 : slots * corners.size(), 0);
     std::vector<Vec3> slotLo(slots, {1e30f, 1e30f, 1e30f}), slotHi(slots, {-1e30f, -1e30f, -1e30f});
     std::vector<std::vector<uint8_t>> pairsAgree(workers, std::vector<uint8_t>(pairFirst.size(), 1));
@@ -639,7 +640,9 @@ void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<floa
     if (!stored.empty() && !corners.empty()) {
         const CornerAdjacency adjacency(vertexCount, corners, weld);
         std::vector<std::vector<double>> volume(workers, std::vector<double>(pieceCount));
-        std::vector<std::vector<Vec3>> pieceLo(workers, std::vector<Vec3>(pieceCount)), pieceHi(pieceLo);
+        std::vector<Vec3> pieceLo(pieceCount), pieceHi(pieceCount);
+        m.frames[0].Positions(positions[0]);
+        PieceVolumes(positions[0], corners, pieces, skippable, volume[0], &pieceLo, &pieceHi);
         std::vector<std::vector<Vec3>> face(workers, std::vector<Vec3>(corners.size() / 3)), unit(face),
             out(workers, std::vector<Vec3>(corners.size()));
         pool.For(stored.size(), [&](size_t s, size_t worker) {
@@ -654,11 +657,10 @@ void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<floa
             uint8_t* agree = pairsAgree[worker].data();
             for (size_t i = 0; i < corners.size(); ++i)
                 for (uint32_t p = pairStart[i]; p < pairStart[i + 1]; ++p) agree[p] &= row[pairFirst[p]] == row[i];
-            PieceVolumes(pos, corners, pieces, skippable, volume[worker], pieceLo[worker], pieceHi[worker]);
+            const std::vector<double>& v = volume[worker];
+            PieceVolumes(pos, corners, pieces, skippable, volume[worker]);
             for (size_t p = 0; p < pieceCount; ++p)
-                inward[worker][p] |= skippable[p] && !(volume[worker][p] < 0 && EnclosesVolume(volume[worker][p],
-                                                                                            pieceLo[worker][p],
-                                                                                            pieceHi[worker][p]));
+                inward[worker][p] |= skippable[p] && !(v[p] < 0 && EnclosesVolume(v[p], pieceLo[p], pieceHi[p]));
         });
     }
     for (size_t w = 0; w < workers; ++w)
