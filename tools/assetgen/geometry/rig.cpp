@@ -2,6 +2,7 @@
 #include "rig.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
@@ -16,7 +17,23 @@ int Rig::AddBone(int parent, V3 offset) {
 
 void Rig::Attach(int bone, const Mesh& part) {
     if (bone < 0 || bone >= BoneCount()) throw std::logic_error("rig: no such bone");
-    mesh_.Append(part);
+    // Corners a rounding apart (a lathe's seam, where the sines of its first
+    // and last angle differ in the last bits) take one position, so that they
+    // stay together through every pose and the part stays closed.
+    Mesh snapped = part;
+    constexpr float kRounding = 1e-4f;
+    for (size_t i = 1; i < snapped.pos.size(); ++i) {
+        V3& p = snapped.pos[i];
+        for (size_t j = 0; j < i; ++j) {
+            const V3& q = snapped.pos[j];
+            if (std::fabs(p.x - q.x) <= kRounding && std::fabs(p.y - q.y) <= kRounding &&
+                std::fabs(p.z - q.z) <= kRounding) {
+                p = q;
+                break;
+            }
+        }
+    }
+    mesh_.Append(snapped);
     vertexBone_.resize(mesh_.pos.size(), bone);
 }
 
