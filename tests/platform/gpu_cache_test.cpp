@@ -140,6 +140,44 @@ TEST(GpuCache, ModelCornersComeBackFromTheirIndexedCompactCopy) {
     EXPECT_NEAR(g.center.z, (9.5f - 7.25f) / 2, 1e-4);
 }
 
+TEST(GpuCache, MeshesDrawTheTrianglesOfClosedPiecesFirst) {
+    NEED_CONTEXT();
+    // A sign (open), then a cube with its top wound inwards (closed), each
+    // with a texture coordinate of its own.
+    auto mesh = std::make_shared<MeshData>();
+    cube::Quad(*mesh, {50, 0, 0}, {51, 0, 0}, {51, 1, 0}, {50, 1, 0}, {0, 0, -1});
+    cube::Cube(*mesh, {0, 0, 0}, 10, {.inwardTop = true});
+    for (size_t i = 6; i < mesh->uvs.size(); ++i) mesh->uvs[i] = {0.25f, 0.75f};
+    GpuCache cache;
+    const GpuMesh& g = cache.Mesh(mesh);
+    EXPECT_EQ(g.indexCount, 42);
+    EXPECT_EQ(g.closedIndexCount, 36) << "the cube's twelve triangles";
+    glBindVertexArray(g.vao);
+    std::vector<uint16_t> indices(42);
+    ASSERT_EQ(g.indexType, static_cast<GLenum>(GL_UNSIGNED_SHORT));
+    glGetBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, 42 * 2, indices.data());
+    GLint bytes = 0;
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &bytes);
+    std::vector<float> vertices(static_cast<size_t>(bytes) / sizeof(float));  // position, normal, uv
+    glGetBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+    glBindVertexArray(0);
+    for (size_t t = 0; t < 14; ++t) {
+        const float* a = &vertices[8 * indices[3 * t]];
+        const float* b = &vertices[8 * indices[3 * t + 1]];
+        const float* c = &vertices[8 * indices[3 * t + 2]];
+        EXPECT_EQ(a[6], t < 12 ? 0.25f : 0.5f) << "triangle " << t << (t < 12 ? ": the cube's first" : ": then the sign's");
+        if (t >= 12) continue;
+        // Counter-clockwise seen from outside: the face normal (c - a) x (b - a)
+        // points away from the cube's middle, and so does the corners' normal.
+        const Vec3 face = cube::Cross(cube::Sub({c[0], c[1], c[2]}, {a[0], a[1], a[2]}),
+                                      cube::Sub({b[0], b[1], b[2]}, {a[0], a[1], a[2]}));
+        const Vec3 out{a[0] - 5, a[1] - 5, a[2] - 5};
+        EXPECT_GT(cube::Dot(face, out), 0) << "triangle " << t << " faces outwards";
+        EXPECT_GT(cube::Dot({a[3], a[4], a[5]}, face), 0) << "triangle " << t << ": its normal turned with it";
+    }
+}
+
 TEST(GpuCache, MipmapLevelsAverageTwoByTwo) {
     NEED_CONTEXT();
     GpuCache cache;

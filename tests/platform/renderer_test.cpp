@@ -287,15 +287,16 @@ TEST(Renderer, WorldIsLeftHandedAndShownUnmirrored) {
 // Closed meshes have their far faces skipped; that must show exactly what
 // drawing both sides shows: from outside (a face wound inwards among them),
 // mirrored, from inside, and with the near plane cutting into the mesh. The
-// open twin is the same cube with a stray triangle far out of sight, which
-// keeps it from counting as closed. (A face missing or lit from the wrong
-// side would change thousands of pixels.)
+// open twin is the same cube with one of its triangles drawn twice over, which
+// leaves three triangles at each of that one's edges and keeps the cube from
+// counting as closed. (A face missing or lit from the wrong side would change
+// thousands of pixels.)
 TEST(Renderer, ClosedMeshesLookAsWhenBothSidesAreDrawn) {
     NEED_RENDERER();
     auto closed = std::make_shared<MeshData>();
     cube::Cube(*closed, {-20, -20, -20}, 40, {.inwardTop = true});
     auto open = std::make_shared<MeshData>(*closed);
-    cube::Triangle(*open, {0, 3000, 0}, {1, 3000, 0}, {0, 3001, 0});
+    open->indices.insert(open->indices.end(), {0, 1, 2});
     struct View {
         const char* what;
         Vec3 eye, lookAt;

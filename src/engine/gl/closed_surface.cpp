@@ -161,9 +161,10 @@ SurfacePieces FindPieces(const std::vector<uint32_t>& place, const std::vector<u
     return out;
 }
 
-bool ClosedSurface(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices,
-                   std::vector<bool>& flip) {
+bool ClosedPieces(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices,
+                  std::vector<bool>& closed, std::vector<bool>& flip) {
     const size_t triangles = indices.size() / 3;
+    closed.assign(triangles, false);
     flip.assign(triangles, false);
     if (positions.empty() || triangles == 0) return false;
     Vec3 lo = positions[0], hi = positions[0];
@@ -180,9 +181,6 @@ bool ClosedSurface(const std::vector<Vec3>& positions, const std::vector<uint32_
     const float reach = std::max({-lo.x, -lo.y, -lo.z, hi.x, hi.y, hi.z});
     if (!(tolerance > 0) || !(reach / tolerance < 0x1p60f)) return false;
     const SurfacePieces pieces = FindPieces(WeldNear(positions, tolerance), indices);
-    if (pieces.first.empty()) return false;
-    for (bool closed : pieces.closed)
-        if (!closed) return false;
 
     // Outward winding encloses a positive volume, which in the engine's
     // left-handed frame makes the triple products sum below zero. Taken
@@ -193,7 +191,7 @@ bool ClosedSurface(const std::vector<Vec3>& positions, const std::vector<uint32_
     for (size_t p = 0; p < count; ++p) pieceLo[p] = pieceHi[p] = positions[indices[3 * pieces.first[p]]];
     for (size_t t = 0; t < triangles; ++t) {
         const uint32_t p = pieces.pieceOf[t];
-        if (p == SurfacePieces::kNone) continue;
+        if (p == SurfacePieces::kNone || !pieces.closed[p]) continue;
         const Vec3 o = positions[indices[3 * pieces.first[p]]];
         const auto rel = [&](uint32_t i) {
             const Vec3& q = positions[i];
@@ -207,11 +205,31 @@ bool ClosedSurface(const std::vector<Vec3>& positions, const std::vector<uint32_
             pieceHi[p] = {std::max(pieceHi[p].x, q.x), std::max(pieceHi[p].y, q.y), std::max(pieceHi[p].z, q.z)};
         }
     }
-    for (size_t p = 0; p < count; ++p)
-        if (!EnclosesVolume(volume[p], pieceLo[p], pieceHi[p])) return false;
-    flip = pieces.flip;
-    for (size_t t = 0; t < triangles; ++t)
-        if (pieces.pieceOf[t] != SurfacePieces::kNone && volume[pieces.pieceOf[t]] > 0) flip[t] = !flip[t];
+    std::vector<bool> solid(count);
+    for (size_t p = 0; p < count; ++p) solid[p] = pieces.closed[p] && EnclosesVolume(volume[p], pieceLo[p], pieceHi[p]);
+    bool any = false;
+    for (size_t t = 0; t < triangles; ++t) {
+        const uint32_t p = pieces.pieceOf[t];
+        if (p == SurfacePieces::kNone) {
+            closed[t] = true;  // covers nothing: either way
+            continue;
+        }
+        if (!solid[p]) continue;
+        closed[t] = any = true;
+        flip[t] = pieces.flip[t] != (volume[p] > 0);
+    }
+    return any;
+}
+
+bool ClosedSurface(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices,
+                   std::vector<bool>& flip) {
+    std::vector<bool> closed;
+    if (!ClosedPieces(positions, indices, closed, flip)) return false;
+    for (bool c : closed)
+        if (!c) {
+            flip.assign(flip.size(), false);
+            return false;
+        }
     return true;
 }
 

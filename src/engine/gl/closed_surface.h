@@ -26,6 +26,13 @@ namespace engine {
 // wound inwards.
 bool ClosedSurface(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices,
                    std::vector<bool>& flip);
+// The same piece by piece: `closed` tells for each triangle whether its piece
+// is closed and encloses a volume (a triangle that covers nothing counts as
+// closed, as it shows nothing either way), and `flip`, for those, whether it
+// runs the other way round from its piece's outside. Returns whether any
+// piece is closed.
+bool ClosedPieces(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices,
+                  std::vector<bool>& closed, std::vector<bool>& flip);
 
 // The pieces of triangles (three indices each into `place`, which tells
 // each corner's place: corners with one place are one point of the

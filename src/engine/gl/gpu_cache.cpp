@@ -389,17 +389,26 @@ const GpuMesh& GpuCache::Mesh(const std::shared_ptr<const MeshData>& mesh) {
     std::vector<Vec3> normals;
     const std::vector<uint32_t> weld = WeldPositions(m.positions);
     CornerNormals(m.positions, indices, weld, normals);
-    // A closed mesh has the faces wound inwards turned round, with their
+    // Closed pieces have the faces wound inwards turned round, with their
     // normals, so that the faces turned away from the eye can be skipped: a
     // face seen from its other side is lit by the other side's light, which
-    // is the turned normal's own light, so nothing seen changes.
-    std::vector<bool> flip;
-    const bool closed = ClosedSurface(m.positions, indices, flip);
-    for (size_t t = 0; closed && t < flip.size(); ++t) {
+    // is the turned normal's own light, so nothing seen changes. Their
+    // triangles go first, in their order, then the others in theirs.
+    std::vector<bool> closed, flip;
+    ClosedPieces(m.positions, indices, closed, flip);
+    for (size_t t = 0; t < flip.size(); ++t) {
         if (!flip[t]) continue;
         std::swap(indices[3 * t + 1], indices[3 * t + 2]);
         std::swap(normals[3 * t + 1], normals[3 * t + 2]);
         for (size_t k = 3 * t; k < 3 * t + 3; ++k) normals[k] = {-normals[k].x, -normals[k].y, -normals[k].z};
+    }
+    std::vector<uint32_t> order;  // corners in drawing order
+    order.reserve(indices.size());
+    size_t closedCorners = 0;
+    for (const bool first : {true, false}) {
+        for (uint32_t t = 0; t < closed.size(); ++t)
+            if (closed[t] == first) order.insert(order.end(), {3 * t, 3 * t + 1, 3 * t + 2});
+        if (first) closedCorners = order.size();
     }
 
     // Corners with the same position, normal and texture coordinate become
@@ -424,18 +433,19 @@ const GpuMesh& GpuCache::Mesh(const std::shared_ptr<const MeshData>& mesh) {
     std::vector<float> vertices;
     std::vector<uint32_t> drawn(indices.size());
     Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-    for (size_t i = 0; i < indices.size(); ++i) {
+    for (size_t k = 0; k < order.size(); ++k) {
+        const uint32_t i = order[k];
         const Vec3& p = m.positions[indices[i]];
         const Vec2 uv = indices[i] < m.uvs.size() ? m.uvs[indices[i]] : Vec2{};
         const Corner c{{p.x, p.y, p.z, normals[i].x, normals[i].y, normals[i].z, uv.x, uv.y}};
         const auto [at, added] = unique.emplace(c, static_cast<uint32_t>(unique.size()));
         if (added) vertices.insert(vertices.end(), std::begin(c.v), std::end(c.v));
-        drawn[i] = at->second;
+        drawn[k] = at->second;
         Grow(lo, hi, p);
     }
     GpuMesh g;
     g.indexCount = static_cast<GLsizei>(drawn.size());
-    g.closed = closed;
+    g.closedIndexCount = static_cast<GLsizei>(closedCorners);
     if (!indices.empty()) {
         BoundingSphere(lo, hi, g.center, g.radius);
         g.boundsMin = lo;
@@ -705,11 +715,12 @@ void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<floa
     }
     g.vertexCount = static_cast<GLsizei>(firstCorner.size());
     g.indexCount = static_cast<GLsizei>(indices.size());
-    // The triangles of the pieces that may skip their back faces go first.
+    // The triangles of the pieces that may skip their back faces go first,
+    // with those that cover nothing (which show nothing either way).
     {
         const auto closed = [&](size_t t) {
             const uint32_t p = pieces.pieceOf[t];
-            return p != SurfacePieces::kNone && skippable[p];
+            return p == SurfacePieces::kNone || skippable[p];
         };
         std::vector<uint32_t> ordered;
         ordered.reserve(indices.size());

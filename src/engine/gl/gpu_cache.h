@@ -34,9 +34,10 @@ struct GpuMesh {
     Vec3 center;  // bounding sphere in the mesh's own coordinates
     float radius = 0;
     Vec3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};  // box in the mesh's own coordinates
-    // Closed surfaces only (see ClosedSurface), every triangle counter-clockwise
-    // seen from outside: from an eye outside, the back faces are hidden.
-    bool closed = false;
+    // The first closedIndexCount indices draw the triangles of closed pieces
+    // (see ClosedPieces), every one counter-clockwise seen from outside: from
+    // an eye outside, their back faces are hidden.
+    GLsizei closedIndexCount = 0;
 };
 
 // A model's vertex in one frame, eight bytes: the position in whole steps

@@ -345,14 +345,28 @@ void ScenePass::DrawMesh(const Scene& scene, const MeshInstance& m, bool blended
     const GLuint texture = TextureOf(scene, m.texture, seeThrough);
     Use(blended ? blendedProgram_ : seeThrough ? cutout_ : solid_);
     const glm::mat4 model = SetTransform(m.position, m.orientation, m.scale);
-    // The far side of a closed, solid mesh is hidden behind its near side;
-    // one seen through (cut-out texels, blending) or from inside is not.
-    SetCulling(g.closed && !blended && !seeThrough && EyeOutside(g.boundsMin, g.boundsMax, model));
     SetMaterial(scene, m.material, texture, blended);
     glUniform1f(current_->uBlend, 0.0f);
     glBindVertexArray(g.vao);
-    glDrawElements(GL_TRIANGLES, g.indexCount, g.indexType, nullptr);
-    Submitted(g.indexCount);
+    // The far side of a closed, solid piece is hidden behind its near side;
+    // one seen through (cut-out texels, blending) or from inside is not.
+    DrawClosedFirst(g.indexCount, !blended && !seeThrough ? g.closedIndexCount : 0, g.indexType, g.boundsMin,
+                    g.boundsMax, model);
+}
+
+void ScenePass::DrawClosedFirst(GLsizei indexCount, GLsizei closedIndexCount, GLenum indexType, const Vec3& boundsMin,
+                                const Vec3& boundsMax, const glm::mat4& model) {
+    const GLsizei closed = closedIndexCount > 0 && EyeOutside(boundsMin, boundsMax, model) ? closedIndexCount : 0;
+    if (closed > 0) {
+        SetCulling(true);
+        glDrawElements(GL_TRIANGLES, closed, indexType, nullptr);
+    }
+    if (closed < indexCount) {
+        SetCulling(false);
+        const size_t offset = static_cast<size_t>(closed) * (indexType == GL_UNSIGNED_SHORT ? 2 : 4);
+        glDrawElements(GL_TRIANGLES, indexCount - closed, indexType, reinterpret_cast<const void*>(offset));
+    }
+    Submitted(indexCount);
 }
 
 void ScenePass::DrawModel(const Scene& scene, const ModelInstance& m, float clock) {
@@ -366,20 +380,7 @@ void ScenePass::DrawModel(const Scene& scene, const ModelInstance& m, float cloc
     glUniform1f(current_->uBlend, pose.t);
     glBindVertexArray(g.vao);
     g.BindFrames(pose.a, pose.b);
-    // The closed pieces first, their back faces skipped as a closed mesh's
-    // are; then the rest from both sides.
-    const GLsizei closed =
-        g.closedIndexCount > 0 && !seeThrough && EyeOutside(g.boundsMin, g.boundsMax, model) ? g.closedIndexCount : 0;
-    if (closed > 0) {
-        SetCulling(true);
-        glDrawElements(GL_TRIANGLES, closed, g.indexType, nullptr);
-    }
-    if (closed < g.indexCount) {
-        SetCulling(false);
-        const size_t offset = static_cast<size_t>(closed) * (g.indexType == GL_UNSIGNED_SHORT ? 2 : 4);
-        glDrawElements(GL_TRIANGLES, g.indexCount - closed, g.indexType, reinterpret_cast<const void*>(offset));
-    }
-    Submitted(g.indexCount);
+    DrawClosedFirst(g.indexCount, !seeThrough ? g.closedIndexCount : 0, g.indexType, g.boundsMin, g.boundsMax, model);
 }
 
 void ScenePass::Prepare(const Scene& scene) {

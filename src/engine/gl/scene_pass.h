@@ -86,6 +86,11 @@ private:
     glm::mat4 SetTransform(const Vec3& position, const Mat3& orientation, const Vec3& scale,
                            const GpuModel* packed = nullptr);
     void SetCulling(bool on);
+    // Draws a bound vertex array's triangles: the first closedIndexCount
+    // indices (closed pieces) without their back faces while the eye is
+    // outside the box, the rest from both sides.
+    void DrawClosedFirst(GLsizei indexCount, GLsizei closedIndexCount, GLenum indexType, const Vec3& boundsMin,
+                         const Vec3& boundsMax, const glm::mat4& model);
     // Counts a draw's triangles and flushes once enough have gone out (on a
     // software rasteriser; see kFlushTriangles).
     void Submitted(GLsizei indices);
