@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include <SDL.h>
@@ -284,31 +285,28 @@ TEST(Renderer, WorldIsLeftHandedAndShownUnmirrored) {
     EXPECT_GT(greenAbove, 50) << "+Y appears at the top";
 }
 
-// Closed meshes have their far faces skipped; that must show exactly what
-// drawing both sides shows: from outside (a face wound inwards among them),
-// mirrored, from inside, and with the near plane cutting into the mesh. The
-// open twin is the same cube with one of its triangles drawn twice over, which
-// leaves three triangles at each of that one's edges and keeps the cube from
-// counting as closed. (A face missing or lit from the wrong side would change
-// thousands of pixels.)
-TEST(Renderer, ClosedMeshesLookAsWhenBothSidesAreDrawn) {
-    NEED_RENDERER();
-    auto closed = std::make_shared<MeshData>();
-    cube::Cube(*closed, {-20, -20, -20}, 40, {.inwardTop = true});
-    auto open = std::make_shared<MeshData>(*closed);
-    open->indices.insert(open->indices.end(), {0, 1, 2});
-    struct View {
-        const char* what;
-        Vec3 eye, lookAt;
-        bool mirrored;
-    };
-    const View views[] = {
-        {"from outside, above a corner", {55, 65, -85}, {0, 0, 0}, false},
-        {"mirrored, from outside", {55, 65, -85}, {0, 0, 0}, true},
-        {"from inside", {5, 3, -4}, {0, 0, 40}, false},
-        {"half a unit in front of a face", {0, 0, -20.5f}, {0, 0, 40}, false},
-    };
-    for (const View& v : views) {
+// Where the eye is for the tests of skipped far faces: a cube 40 across
+// round the origin seen from outside, mirrored, from inside, and with the
+// near plane cutting into it.
+struct CullView {
+    const char* what;
+    Vec3 eye, lookAt;
+    bool mirrored;
+};
+const CullView kCullViews[] = {
+    {"from outside, above a corner", {55, 65, -85}, {0, 0, 0}, false},
+    {"mirrored, from outside", {55, 65, -85}, {0, 0, 0}, true},
+    {"from inside", {5, 3, -4}, {0, 0, 40}, false},
+    {"half a unit in front of a face", {0, 0, -20.5f}, {0, 0, 40}, false},
+};
+
+// From every view, the frame with twin 0 (closed) placed into the scene must
+// be the frame with twin 1 (open, drawn from both sides), to within four edge
+// pixels: a pixel on an edge where a near and a far face meet at one depth
+// may go to either (drawn twice, the later far face takes it). A face missing
+// or lit from the wrong side would change thousands.
+void ExpectTwinsLookAlike(GlRenderer& r, const std::function<void(Scene&, int, const CullView&)>& place) {
+    for (const CullView& v : kCullViews) {
         std::vector<uint8_t> frames[2];
         for (int twin = 0; twin < 2; ++twin) {
             Scene s;
@@ -316,21 +314,34 @@ TEST(Renderer, ClosedMeshesLookAsWhenBothSidesAreDrawn) {
             s.camera.lookAt = v.lookAt;
             s.sceneRendered = true;
             s.backColor = {0, 0, 255, 255};
-            MeshInstance m = Instance(twin == 0 ? closed : open, {0, 0, 0}, AddMaterial(s, {200, 160, 90, 255}));
-            if (v.mirrored) m.scale = {-1, 1, 1};
-            s.meshes.push_back(m);
-            r->Present(s, 1 / 30.0f);
-            r->ReadFrame(frames[twin]);
+            place(s, twin, v);
+            r.Present(s, 1 / 30.0f);
+            r.ReadFrame(frames[twin]);
         }
-        const Frame seen(*r);
+        const Frame seen(r);
         EXPECT_GT(seen.At(400, 300).r, 40) << v.what << ": the cube fills the middle of the view";
-        // A pixel on an edge where a near and a far face meet at one depth
-        // may go to either (drawn twice, the later far face takes it).
         int differ = 0;
         for (size_t p = 0; p < frames[0].size(); p += 4)
             differ += !std::equal(&frames[0][p], &frames[0][p] + 3, &frames[1][p]);
         EXPECT_LE(differ, 4) << v.what << ": pixels that differ";
     }
+}
+
+// Closed meshes have their far faces skipped (a face wound inwards among
+// them). The open twin is the same cube with one of its triangles drawn twice
+// over, which leaves three triangles at each of that one's edges and keeps
+// the cube from counting as closed.
+TEST(Renderer, ClosedMeshesLookAsWhenBothSidesAreDrawn) {
+    NEED_RENDERER();
+    auto closed = std::make_shared<MeshData>();
+    cube::Cube(*closed, {-20, -20, -20}, 40, {.inwardTop = true});
+    auto open = std::make_shared<MeshData>(*closed);
+    open->indices.insert(open->indices.end(), {0, 1, 2});
+    ExpectTwinsLookAlike(*r, [&](Scene& s, int twin, const CullView& v) {
+        MeshInstance m = Instance(twin == 0 ? closed : open, {0, 0, 0}, AddMaterial(s, {200, 160, 90, 255}));
+        if (v.mirrored) m.scale = {-1, 1, 1};
+        s.meshes.push_back(m);
+    });
 }
 
 // A model's closed pieces have their far faces skipped too. The twin is the
@@ -364,42 +375,15 @@ TEST(Renderer, ClosedPiecesOfModelsLookAsWhenBothSidesAreDrawn) {
         ASSERT_EQ(cache.Model(twins[0]).closedIndexCount, 36) << "the cube counts as closed";
         ASSERT_EQ(cache.Model(twins[1]).closedIndexCount, 0) << "the twin's cube does not";
     }
-    struct View {
-        const char* what;
-        Vec3 eye, lookAt;
-        bool mirrored;
-    };
-    const View views[] = {
-        {"from outside, above a corner", {55, 65, -85}, {0, 0, 0}, false},
-        {"mirrored, from outside", {55, 65, -85}, {0, 0, 0}, true},
-        {"from inside", {5, 3, -4}, {0, 0, 40}, false},
-        {"half a unit in front of a face", {0, 0, -20.5f}, {0, 0, 40}, false},
-    };
-    for (const View& v : views) {
-        std::vector<uint8_t> frames[2];
-        for (int twin = 0; twin < 2; ++twin) {
-            Scene s;
-            s.camera.position = v.eye;
-            s.camera.lookAt = v.lookAt;
-            s.sceneRendered = true;
-            s.backColor = {0, 0, 255, 255};
-            ModelInstance m;
-            m.data = twins[twin];
-            m.alive = true;
-            // Four times as large, so 40 across round the origin.
-            m.scale = {v.mirrored ? -4.0f : 4.0f, 4, 4};
-            m.position = {v.mirrored ? 20.0f : -20.0f, -20, -20};
-            s.models.push_back(m);
-            r->Present(s, 1 / 30.0f);
-            r->ReadFrame(frames[twin]);
-        }
-        const Frame seen(*r);
-        EXPECT_GT(seen.At(400, 300).r, 40) << v.what << ": the cube fills the middle of the view";
-        int differ = 0;
-        for (size_t p = 0; p < frames[0].size(); p += 4)
-            differ += !std::equal(&frames[0][p], &frames[0][p] + 3, &frames[1][p]);
-        EXPECT_LE(differ, 4) << v.what << ": pixels that differ";
-    }
+    ExpectTwinsLookAlike(*r, [&](Scene& s, int twin, const CullView& v) {
+        ModelInstance m;
+        m.data = twins[twin];
+        m.alive = true;
+        // Four times as large, so 40 across round the origin.
+        m.scale = {v.mirrored ? -4.0f : 4.0f, 4, 4};
+        m.position = {v.mirrored ? 20.0f : -20.0f, -20, -20};
+        s.models.push_back(m);
+    });
 }
 
 TEST(Renderer, Md2FramesInterpolateFloorAndClamp) {
