@@ -5,6 +5,7 @@
 // pieces a mesh falls into, each closed or open on its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ using cube::CubeOptions;
 using cube::Quad;
 using Shape = MeshData;
 
-TEST(ClosedSurface, TellsClosedShapesAndTheTrianglesToTurn) {
+TEST(ClosedPieces, TellWhollyClosedShapesAndTheTrianglesToTurn) {
     struct Case {
         std::string what;
         Shape shape;
@@ -109,7 +110,9 @@ TEST(ClosedSurface, TellsClosedShapesAndTheTrianglesToTurn) {
 
     for (const Case& c : cases) {
         std::vector<bool> flip;
-        const bool closed = ClosedSurface(c.shape.positions, c.shape.indices, flip);
+        std::vector<bool> pieces;
+        const bool closed = ClosedPieces(c.shape.positions, c.shape.indices, pieces, flip) &&
+                            std::find(pieces.begin(), pieces.end(), false) == pieces.end();
         EXPECT_EQ(closed, c.closed) << c.what;
         if (!closed || !c.closed) continue;
         const std::vector<bool> want = c.flip.empty() ? std::vector<bool>(c.shape.indices.size() / 3, false) : c.flip;

@@ -221,16 +221,4 @@ bool ClosedPieces(const std::vector<Vec3>& positions, const std::vector<uint32_t
     return any;
 }
 
-bool ClosedSurface(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices,
-                   std::vector<bool>& flip) {
-    std::vector<bool> closed;
-    if (!ClosedPieces(positions, indices, closed, flip)) return false;
-    for (bool c : closed)
-        if (!c) {
-            flip.assign(flip.size(), false);
-            return false;
-        }
-    return true;
-}
-
 }  // namespace engine

@@ -548,10 +548,9 @@ void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<floa
 
     // Frames with the same positions as an earlier one share its copy (and
     // their normals are worked out once). `stored` holds the file frame of
-    // each copy.
-    // Vertices at one place in the first frame (`weld`, for the normals)
-    // count as one point of the surface for telling closed pieces only if
-    // they stay together in every frame (`place`).
+    // each copy. Vertices at one place in the first frame (`weld`, for the
+    // normals) count as one point of the surface, for telling closed pieces,
+    // only if they stay together in every frame (`place`).
     std::vector<uint32_t> weld, place;
     std::vector<size_t> stored;
     if (!m.frames.empty()) {
@@ -687,7 +686,7 @@ void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<floa
         g.unpackOffset = g.center;
         auto step = [](float half) { return half > 0 ? half / static_cast<float>(kSteps) : 1.0f; };
         g.unpackScale = {step(hi.x - g.center.x), step(hi.y - g.center.y), step(hi.z - g.center.z)};
-        // In steps, half a step wider for the rounding to whole steps.
+        // In steps, a step wider either way for the rounding to whole steps.
         const auto steps = [&](const Vec3& p, float pad) {
             return Vec3{(p.x - g.unpackOffset.x) / g.unpackScale.x + pad, (p.y - g.unpackOffset.y) / g.unpackScale.y + pad,
                         (p.z - g.unpackOffset.z) / g.unpackScale.z + pad};

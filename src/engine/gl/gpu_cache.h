@@ -64,7 +64,7 @@ struct GpuModel {
     float radius = 0;
     Vec3 unpackOffset{0, 0, 0}, unpackScale{1, 1, 1};
     // The first closedIndexCount indices draw the triangles of closed pieces
-    // (see ClosedSurface) wound outwards in every frame, whose back faces an
+    // (see FindPieces) wound outwards in every frame, whose back faces an
     // eye outside the box (in steps, over every frame) never sees.
     GLsizei closedIndexCount = 0;
     Vec3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
