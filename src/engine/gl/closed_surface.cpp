@@ -64,6 +64,31 @@ bool EnclosesVolume(double tripleSum, const Vec3& lo, const Vec3& hi) {
     return std::fabs(tripleSum) > 1e-6 * diagonal * diagonal * diagonal;
 }
 
+void PieceVolumes(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices, const SurfacePieces& pieces,
+                  const std::vector<uint8_t>& wanted, std::vector<double>& volume, std::vector<Vec3>* lo,
+                  std::vector<Vec3>* hi) {
+    for (size_t p = 0; p < pieces.first.size(); ++p) {
+        volume[p] = 0;
+        if (lo) (*lo)[p] = (*hi)[p] = positions[indices[3 * pieces.first[p]]];
+    }
+    for (size_t t = 0; t < pieces.pieceOf.size(); ++t) {
+        const uint32_t p = pieces.pieceOf[t];
+        if (p == SurfacePieces::kNone || !wanted[p]) continue;
+        const Vec3& o = positions[indices[3 * pieces.first[p]]];
+        Vec3 c[3];
+        for (int k = 0; k < 3; ++k) {
+            const Vec3& q = positions[indices[3 * t + k]];
+            c[k] = {q.x - o.x, q.y - o.y, q.z - o.z};
+            if (lo) {
+                (*lo)[p] = {std::min((*lo)[p].x, q.x), std::min((*lo)[p].y, q.y), std::min((*lo)[p].z, q.z)};
+                (*hi)[p] = {std::max((*hi)[p].x, q.x), std::max((*hi)[p].y, q.y), std::max((*hi)[p].z, q.z)};
+            }
+        }
+        const double triple = Triple(c[0], c[1], c[2]);
+        volume[p] += pieces.flip[t] ? -triple : triple;
+    }
+}
+
 SurfacePieces FindPieces(const std::vector<uint32_t>& place, const std::vector<uint32_t>& indices) {
     const size_t triangles = indices.size() / 3;
     SurfacePieces out;
@@ -183,28 +208,12 @@ bool ClosedPieces(const std::vector<Vec3>& positions, const std::vector<uint32_t
     const SurfacePieces pieces = FindPieces(WeldNear(positions, tolerance), indices);
 
     // Outward winding encloses a positive volume, which in the engine's
-    // left-handed frame makes the triple products sum below zero. Taken
-    // about a corner of each piece, to keep the sum's rounding small.
+    // left-handed frame makes the triple products sum below zero.
     const size_t count = pieces.first.size();
-    std::vector<double> volume(count, 0);
+    std::vector<double> volume(count);
     std::vector<Vec3> pieceLo(count), pieceHi(count);
-    for (size_t p = 0; p < count; ++p) pieceLo[p] = pieceHi[p] = positions[indices[3 * pieces.first[p]]];
-    for (size_t t = 0; t < triangles; ++t) {
-        const uint32_t p = pieces.pieceOf[t];
-        if (p == SurfacePieces::kNone || !pieces.closed[p]) continue;
-        const Vec3 o = positions[indices[3 * pieces.first[p]]];
-        const auto rel = [&](uint32_t i) {
-            const Vec3& q = positions[i];
-            return Vec3{q.x - o.x, q.y - o.y, q.z - o.z};
-        };
-        const Vec3 a = rel(indices[3 * t]), b = rel(indices[3 * t + 1]), c = rel(indices[3 * t + 2]);
-        volume[p] += pieces.flip[t] ? -Triple(a, b, c) : Triple(a, b, c);
-        for (uint32_t i : {indices[3 * t], indices[3 * t + 1], indices[3 * t + 2]}) {
-            const Vec3& q = positions[i];
-            pieceLo[p] = {std::min(pieceLo[p].x, q.x), std::min(pieceLo[p].y, q.y), std::min(pieceLo[p].z, q.z)};
-            pieceHi[p] = {std::max(pieceHi[p].x, q.x), std::max(pieceHi[p].y, q.y), std::max(pieceHi[p].z, q.z)};
-        }
-    }
+    const std::vector<uint8_t> wanted(pieces.closed.begin(), pieces.closed.end());
+    PieceVolumes(positions, indices, pieces, wanted, volume, &pieceLo, &pieceHi);
     std::vector<bool> solid(count);
     for (size_t p = 0; p < count; ++p) solid[p] = pieces.closed[p] && EnclosesVolume(volume[p], pieceLo[p], pieceHi[p]);
     bool any = false;

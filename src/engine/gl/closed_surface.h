@@ -55,6 +55,12 @@ inline double Triple(const Vec3& a, const Vec3& b, const Vec3& c) {
     const double bx = b.x, by = b.y, bz = b.z, cx = c.x, cy = c.y, cz = c.z;
     return a.x * (by * cz - bz * cy) + a.y * (bz * cx - bx * cz) + a.z * (bx * cy - by * cx);
 }
+// Each piece's sum of triple products (turned triangles, SurfacePieces::flip,
+// counted the other way round) about its first corner, for the pieces
+// `wanted` marks; `lo` and `hi`, when given, take their boxes.
+void PieceVolumes(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices, const SurfacePieces& pieces,
+                  const std::vector<uint8_t>& wanted, std::vector<double>& volume, std::vector<Vec3>* lo = nullptr,
+                  std::vector<Vec3>* hi = nullptr);
 // Whether a piece with that sum and box encloses a volume rather than being
 // flat (two faces back to back), whose sum is rounding.
 bool EnclosesVolume(double tripleSum, const Vec3& lo, const Vec3& hi);

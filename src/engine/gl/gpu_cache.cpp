@@ -68,6 +68,21 @@ void SetPackedAttributes(GLuint first, GLintptr offset) {
                           reinterpret_cast<const void*>(offset + offsetof(PackedFrameVertex, normal)));
 }
 
+// The corners of `triangles` triangles (3t, 3t + 1, 3t + 2) in drawing order:
+// those of the triangles `closed(t)` takes first, then the others, each in
+// their own order; `closedCorners` tells how many come first.
+template <typename Closed>
+std::vector<uint32_t> ClosedFirst(size_t triangles, const Closed& closed, size_t& closedCorners) {
+    std::vector<uint32_t> order;
+    order.reserve(3 * triangles);
+    for (const bool first : {true, false}) {
+        for (uint32_t t = 0; t < triangles; ++t)
+            if (closed(t) == first) order.insert(order.end(), {3 * t, 3 * t + 1, 3 * t + 2});
+        if (first) closedCorners = order.size();
+    }
+    return order;
+}
+
 // Fills the bound element buffer with `indices` into `vertexCount` vertices,
 // in 16 bits where they fit; the index type to draw them with.
 GLenum UploadIndices(const std::vector<uint32_t>& indices, size_t vertexCount) {
@@ -402,19 +417,13 @@ const GpuMesh& GpuCache::Mesh(const std::shared_ptr<const MeshData>& mesh) {
         std::swap(normals[3 * t + 1], normals[3 * t + 2]);
         for (size_t k = 3 * t; k < 3 * t + 3; ++k) normals[k] = {-normals[k].x, -normals[k].y, -normals[k].z};
     }
-    std::vector<uint32_t> order;  // corners in drawing order
-    order.reserve(indices.size());
     size_t closedCorners = 0;
-    for (const bool first : {true, false}) {
-        for (uint32_t t = 0; t < closed.size(); ++t)
-            if (closed[t] == first) order.insert(order.end(), {3 * t, 3 * t + 1, 3 * t + 2});
-        if (first) closedCorners = order.size();
-    }
+    const std::vector<uint32_t> order = ClosedFirst(closed.size(), [&](size_t t) { return closed[t]; }, closedCorners);
 
     // Corners with the same position, normal and texture coordinate become
     // one vertex: a software rasteriser shades each vertex of an indexed draw
-    // once per batch instead of once for every corner. The triangles keep
-    // their order and their corners' exact values, so the picture is the same.
+    // once per batch instead of once for every corner. The corners keep their
+    // exact values, so the picture is the same.
     struct Corner {
         float v[8];
         bool operator==(const Corner& o) const { return std::memcmp(v, o.v, sizeof v) == 0; }
@@ -485,33 +494,6 @@ void GpuCache::Free(GpuModel& g) {
     glDeleteBuffers(1, &g.statics);
     glDeleteBuffers(1, &g.indices);
 }
-
-namespace {
-
-// Each piece's sum of triple products about its first corner (see Triple),
-// for the pieces `wanted` marks, and with `lo` and `hi` given their boxes.
-void PieceVolumes(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices, const SurfacePieces& pieces,
-                  const std::vector<uint8_t>& wanted, std::vector<double>& volume, std::vector<Vec3>* lo = nullptr,
-                  std::vector<Vec3>* hi = nullptr) {
-    for (size_t p = 0; p < pieces.first.size(); ++p) {
-        volume[p] = 0;
-        if (lo) (*lo)[p] = (*hi)[p] = positions[indices[3 * pieces.first[p]]];
-    }
-    for (size_t t = 0; t < pieces.pieceOf.size(); ++t) {
-        const uint32_t p = pieces.pieceOf[t];
-        if (p == SurfacePieces::kNone || !wanted[p]) continue;
-        const Vec3& o = positions[indices[3 * pieces.first[p]]];
-        Vec3 c[3];
-        for (int k = 0; k < 3; ++k) {
-            const Vec3& q = positions[indices[3 * t + k]];
-            c[k] = {q.x - o.x, q.y - o.y, q.z - o.z};
-            if (lo) Grow((*lo)[p], (*hi)[p], q);
-        }
-        volume[p] += Triple(c[0], c[1], c[2]);
-    }
-}
-
-}  // namespace
 
 void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<float>& uvs, std::vector<uint32_t>& indices,
                const std::function<PackedFrameVertex*(size_t)>& frames) {
@@ -717,18 +699,15 @@ void PackModel(const Md2Data& m, WorkerPool& pool, GpuModel& g, std::vector<floa
     // The triangles of the pieces that may skip their back faces go first,
     // with those that cover nothing (which show nothing either way).
     {
-        const auto closed = [&](size_t t) {
-            const uint32_t p = pieces.pieceOf[t];
-            return p == SurfacePieces::kNone || skippable[p];
-        };
-        std::vector<uint32_t> ordered;
-        ordered.reserve(indices.size());
-        for (const bool first : {true, false}) {
-            for (size_t t = 0; t < indices.size() / 3; ++t)
-                if (closed(t) == first) ordered.insert(ordered.end(), &indices[3 * t], &indices[3 * t + 3]);
-            if (first) g.closedIndexCount = static_cast<GLsizei>(ordered.size());
-        }
+        size_t closedCorners = 0;
+        const std::vector<uint32_t> order = ClosedFirst(
+            indices.size() / 3,
+            [&](size_t t) { return pieces.pieceOf[t] == SurfacePieces::kNone || skippable[pieces.pieceOf[t]]; },
+            closedCorners);
+        std::vector<uint32_t> ordered(order.size());
+        for (size_t k = 0; k < order.size(); ++k) ordered[k] = indices[order[k]];
         indices.swap(ordered);
+        g.closedIndexCount = static_cast<GLsizei>(closedCorners);
     }
 
     uvs.clear();

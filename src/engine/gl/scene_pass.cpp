@@ -256,8 +256,8 @@ void ScenePass::SetCulling(bool on) {
 }
 
 bool ScenePass::EyeOutside(const Vec3& boundsMin, const Vec3& boundsMax, const glm::mat4& model) const {
-    // Outside the mesh's box by more than the near plane reaches, measured in
-    // the mesh's own coordinates: a world distance d is at most d times the
+    // Outside the box by more than the near plane reaches, measured in the
+    // object's own coordinates: a world distance d is at most d times the
     // inverse's Frobenius norm there, whatever the scale and rotation.
     const glm::mat4 inverse = glm::inverse(model);
     const glm::vec3 eye = glm::vec3(inverse * glm::vec4(eye_, 1.0f));
@@ -420,10 +420,10 @@ void ScenePass::Draw(const Scene& scene, const FrameView& view, ParticlePass& pa
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    // Both sides are drawn, but for closed meshes seen from outside: sign
-    // boards, the shadow and the dust are single planes seen from either
-    // side (the readers wind every triangle counter-clockwise, which the
-    // lighting uses to tell the sides apart).
+    // Both sides are drawn, but for the closed pieces of meshes and models
+    // seen from outside: sign boards, the shadow and the dust are single
+    // planes seen from either side (the readers wind every triangle
+    // counter-clockwise, which the lighting uses to tell the sides apart).
     glDisable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     culling_ = false;
