@@ -2,8 +2,8 @@
 // the alien walking a circle, and shots kept in flight.
 #pragma once
 
-#include "core/game_loop.h"
-#include "core/startup.h"
+#include "flow/game_loop.h"
+#include "flow/startup.h"
 #include "engine/scancodes.h"
 #include "frontend/screens.h"
 #include "levels/level_table.h"

@@ -6,7 +6,7 @@
 #include "alloc_counter.h"
 #include "bench_world.h"
 
-#include "core/game_loop.h"
+#include "flow/game_loop.h"
 #include "engine/scancodes.h"
 #include "frontend/screens.h"
 #include "player/camera.h"

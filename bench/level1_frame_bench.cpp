@@ -7,8 +7,8 @@
 #include "alloc_counter.h"
 #include "bench_world.h"
 
-#include "core/game_loop.h"
-#include "core/startup.h"
+#include "flow/game_loop.h"
+#include "flow/startup.h"
 #include "engine/scancodes.h"
 #include "frontend/screens.h"
 #include "levels/levels.h"

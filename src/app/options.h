@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/game_loop.h"
+#include "flow/game_loop.h"
 #include "engine/context.h"
 
 struct CommandLine {

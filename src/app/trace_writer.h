@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/trace.h"
+#include "flow/frame_trace.h"
 
 class TraceWriter {
 public:

@@ -2,7 +2,7 @@
 // field of its record.
 #include <array>
 
-#include "core/trace.h"
+#include "enemies/enemy_trace.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The enemy models (loaded once at start-up by AllModels, core/startup.h) and
+// The enemy models (loaded once at start-up by AllModels, flow/startup.h) and
 // the six placement operations.
 #pragma once
 

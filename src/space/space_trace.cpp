@@ -1,6 +1,6 @@
 // The space flight's part of the per-frame trace: its state table, written
 // only while SpaceGame runs.
-#include "core/trace.h"
+#include "space/space_trace.h"
 #include "space/space_game.h"
 
 void TraceSpace(JsonLine& out, const GameState& g) {

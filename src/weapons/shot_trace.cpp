@@ -1,5 +1,5 @@
 // The shots' part of the per-frame trace: every slot in flight.
-#include "core/trace.h"
+#include "weapons/shot_trace.h"
 
 #include "core/checked_index.h"
 

@@ -1,6 +1,6 @@
 // The world's part of the per-frame trace: where the moving platforms and the
 // pick-ups are.
-#include "core/trace.h"
+#include "world/world_trace.h"
 
 #include "core/checked_index.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "content/asset_files.h"
-#include "core/startup.h"
+#include "flow/startup.h"
 #include "engine/data_folder.h"
 #include "engine/file_cache.h"
 #include "engine/formats/bmp.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/trace.h"
+#include "enemies/enemy_trace.h"
 #include "support/trace_reader.h"
 
 namespace {

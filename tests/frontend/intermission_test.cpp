@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/startup.h"
+#include "flow/startup.h"
 #include "enemies/models.h"
-#include "levels/level_sequence.h"
+#include "flow/level_sequence.h"
 #include "levels/levels.h"
 #include "support/headless_game.h"
 #include "weapons/shots.h"

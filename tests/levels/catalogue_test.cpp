@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/startup.h"
+#include "flow/startup.h"
 #include "enemies/models.h"
 #include "enemies/walkers.h"
 #include "levels/level_table.h"

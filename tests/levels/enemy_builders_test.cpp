@@ -2,7 +2,7 @@
 // clears and re-places every kind but the floating brains.
 #include <gtest/gtest.h>
 
-#include "core/reset.h"
+#include "flow/reset.h"
 #include "enemies/models.h"
 #include "levels/levels.h"
 #include "world/world_fixture.h"

@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "core/reset.h"
-#include "core/startup.h"
+#include "flow/reset.h"
+#include "flow/startup.h"
 #include "enemies/models.h"
 #include "frontend/front.h"
 #include "frontend/menu.h"
 #include "frontend/screens.h"
-#include "levels/level_sequence.h"
+#include "flow/level_sequence.h"
 #include "levels/level_table.h"
 #include "support/headless_game.h"
 #include "weapons/shots.h"

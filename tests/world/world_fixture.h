@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "core/game_loop.h"
-#include "core/startup.h"
+#include "flow/game_loop.h"
+#include "flow/startup.h"
 #include "player/alien_anim.h"
 #include "support/headless_game.h"
 #include "weapons/shots.h"

@@ -1,7 +1,8 @@
 // The trace lines of the world and the shots.
 #include <gtest/gtest.h>
 
-#include "core/trace.h"
+#include "weapons/shot_trace.h"
+#include "world/world_trace.h"
 #include "world/world_fixture.h"
 
 namespace {

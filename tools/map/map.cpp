@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "core/startup.h"
+#include "flow/startup.h"
 #include "enemies/models.h"
 #include "engine/gl/png_io.h"
 #include "engine/headless/headless.h"

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/game_loop.h"
+#include "flow/game_loop.h"
 #include "driver.h"
 #include "game_pilot.h"
 #include "engine/headless/headless.h"

@@ -8,7 +8,7 @@
 struct StartOptions {
     int level = 0;                    // 1..9: start there, without language screen, intro or menu
     std::string language = "english"; // the language when `level` skips the choice
-    // non-zero: setup.txt has already been read (ReadSetup in core/startup.h), so
+    // non-zero: setup.txt has already been read (ReadSetup in flow/startup.h), so
     // that a missing file is reported before the window opens; 0: RunGame reads it.
     float mouseDivisor = 0;
 };

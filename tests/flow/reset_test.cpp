@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_loop.h"
-#include "core/reset.h"
-#include "core/startup.h"
+#include "flow/game_loop.h"
+#include "flow/reset.h"
+#include "flow/startup.h"
 #include "enemies/models.h"
 #include "support/headless_game.h"
 

@@ -1,7 +1,7 @@
 // The level table, the music, the starting values, the intermission, and the
 // closing episode of level 9: INTlevel builds level LevelNo and waits on its
 // intermission screen, or plays the space flight after the eighth level.
-#include "levels/level_sequence.h"
+#include "flow/level_sequence.h"
 
 #include <string>
 

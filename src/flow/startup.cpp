@@ -1,6 +1,6 @@
 // Start-up: setup.txt, the display and pipeline, the language, the shared
 // models; and GetFrekv, which records every loaded sound's normal frequency.
-#include "core/startup.h"
+#include "flow/startup.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "content/asset_files.h"
-#include "core/game_loop.h"
+#include "flow/game_loop.h"
 #include "engine/file_cache.h"
 #include "engine/quote.h"
 #include "enemies/models.h"

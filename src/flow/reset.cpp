@@ -1,7 +1,7 @@
 // Leaving a running level: the exit prompt (quit, restart, cancel), the restart
 // in place, and the tear-down after every frame loop that lets the next pass
 // build a level from nothing.
-#include "core/reset.h"
+#include "flow/reset.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // an ordinary one; the front end does not pause; a lost focus or gamepad does.
 #include <gtest/gtest.h>
 
-#include "core/game_loop.h"
+#include "flow/game_loop.h"
 #include "engine/player_settings.h"
 #include "engine/scancodes.h"
 #include "frontend/front.h"

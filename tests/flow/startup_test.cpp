@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/startup.h"
+#include "flow/startup.h"
 #include "support/headless_game.h"
 
 namespace fs = std::filesystem;

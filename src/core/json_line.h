@@ -1,13 +1,10 @@
-// The per-frame trace: one JSON object per shown frame with the game state.
-// Each subsystem writes its own part; adding a scalar field is one line in the
-// table of the file that owns it.
+// One JSON object on one line, built in place and reused from frame to frame,
+// so writing a trace line allocates nothing once its text has grown.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "core/game_state.h"
 
 // Builds one JSON line. Floats are written in the shortest form that reads
 // back as the same float.
@@ -36,13 +33,3 @@ private:
     std::string text_;
     bool needComma_ = false;
 };
-
-// The parts each subsystem owns.
-void TraceCore(JsonLine& out, const GameState& g);     // core/trace.cpp
-void TraceShots(JsonLine& out, const GameState& g);    // weapons/shot_trace.cpp
-void TraceWorld(JsonLine& out, const GameState& g);    // world/world_trace.cpp
-void TraceEnemies(JsonLine& out, const GameState& g);  // enemies/enemy_trace.cpp
-void TraceSpace(JsonLine& out, const GameState& g);    // space/space_trace.cpp
-
-// The whole line of frame `frame`: {"frame":N,"screen":S, ...}.
-const std::string& TraceFrame(JsonLine& line, const GameState& g, int64_t frame);

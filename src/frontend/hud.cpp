@@ -1,6 +1,6 @@
 // The status-bar texts: the frame rate, energy and slow-motion numbers drawn
 // over the "status" picture in every game frame.
-#include "core/hud.h"
+#include "frontend/hud.h"
 
 #include <charconv>
 #include <cmath>

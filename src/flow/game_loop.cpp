@@ -1,20 +1,19 @@
-// The outer loop (one pass per level played, after StartUp in core/startup.cpp)
+// The outer loop (one pass per level played, after StartUp in flow/startup.cpp)
 // and the frame loop. The per-frame steps of every subsystem are called from
-// here in one fixed order; they talk to each other only through the game state.
-#include "core/game_loop.h"
-
-#include "world/static_index.h"
+// here in one fixed order. They share the game state; beyond it the player
+// fires through weapons/ and tests its touches of enemies through enemies/.
+#include "flow/game_loop.h"
 
 #include <cmath>
 
-#include "core/hud.h"
 #include "core/parking.h"
-#include "core/reset.h"
-#include "core/startup.h"
 #include "enemies/walkers.h"
+#include "flow/level_sequence.h"
+#include "flow/reset.h"
+#include "flow/startup.h"
 #include "frontend/front.h"
+#include "frontend/hud.h"
 #include "frontend/screens.h"
-#include "levels/level_sequence.h"
 #include "player/alien_anim.h"
 #include "player/camera.h"
 #include "player/damage.h"
@@ -25,6 +24,7 @@
 #include "world/handles.h"
 #include "world/pickups.h"
 #include "world/platforms.h"
+#include "world/static_index.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/hud.h"
+#include "frontend/hud.h"
 #include "support/headless_game.h"
 
 namespace {
