@@ -24,15 +24,11 @@ namespace {
 
 // The 73 tiles, in placement order (S0 is the start tile).
 constexpr TileRow kTiles[] = {
-    // The start ledge, Y 0, with a crate at its north-west corner; the yard lies north
-    // across a gap that the Bot Bs cannot hop (their look-ahead of 85 finds no
-    // floor over it), but the alien can jump.
+    // The start ledge, Y 0, one tile wide; the yard lies north across a gap
+    // that the Bot Bs cannot hop (their look-ahead of 85 finds no floor over
+    // it), but the alien can jump.
     {0, 0, 0, "Pstred", "level9", "white"},
     {0, 0, 60, "Pstred", "level9", "white"},
-    {-50, 0, 0, "Pstred", "level9", "white"},
-    {50, 0, 0, "Pstred", "level9", "white"},
-    {-50, 0, 60, "Pstred", "level9", "white"},
-    {50, 0, 60, "Pstred", "level9", "white"},
     // The grid yard, Y 0, where the two Bot Bs walk.
     {-50, 0, 200, "Pstred", "mreza1", "white"},
     {0, 0, 200, "Pstred", "level7", "white"},
@@ -61,7 +57,7 @@ constexpr TileRow kTiles[] = {
     // of the court golem's dust, a shot from it flies at the golem's chest, and
     // it lies low enough for the camera behind the alien to pass under the terrace.
     {475, -60, 0, "Pstred", "level6", "white"},
-    {475, -60, -50, "Pstred", "level6", "white"},
+
     // The sunken court, Y -70, the first golem's.
     {600, -70, 0, "Pstred", "level10", "white"},
     {650, -70, 0, "Pstred", "level10", "white"},
@@ -78,8 +74,13 @@ constexpr TileRow kTiles[] = {
     {1250, -100, 150, "Pstred", "mreza1", "white"},
     {1100, -100, 200, "Pstred", "level9", "white"},
     {1200, -100, 200, "Pstred", "level9", "white"},
-    // The floor of the robot's pit, Y -150, far under the walk; the robot hovers over it.
-    {1220, -150, 50, "Pstred", "level9", "white"},
+    // The robot's floor, Y -125, sunk below the walk: the whole of its area.
+    // East of it the pit goes down to Y -150, where fallen crates lie.
+    {1195, -125, 25, "Pstred", "level9", "white"},
+    {1245, -125, 25, "Pstred", "level9", "white"},
+    {1195, -125, 75, "Pstred", "level9", "white"},
+    {1245, -125, 75, "Pstred", "level9", "white"},
+    {1320, -150, 50, "Pstred", "level9", "white"},
     // The way up to the sliding platforms: a jump up 25 from the walk, the
     // small-tile bridge north, a jump up 25 onto the landing at Y -50, which
     // meets the first platform at its west end. Crates flank the landing.
@@ -125,6 +126,8 @@ constexpr TileRow kTiles[] = {
     {350, 0, 1100, "Pstred", "level4", "white"},
     {400, 0, 1150, "Pstred", "level4", "white"},
     {400, -30, 1250, "Pstred", "level4", "white"},
+    // A crate tower alone out in the north-east corner.
+    {1445, -60, 1250, "Pstred", "level6", "white"},
 };
 
 // The small-tile bridge from the hall's climb to the platforms' landing, Y -75.
@@ -167,16 +170,15 @@ constexpr TileRow kHazards[] = {
     {450, 0, 1050, "prhlava", "level10", "white"},
 };
 
-// Crates: low ones at the start ledge (where the camera swings behind the
-// alien as it aims at the yard), cover by the lookout, a stack on the court's
+// Crates: a stack in the pit east of the robot's floor, a tower in the far corner, a stack on the court's
 // corner and on the plaza's, the walls behind the hall's walk, low crates
 // flanking the platforms' landing (the camera trails the first platform past
 // the east one), and the stacks behind the exit.
 constexpr BoxRow kBoxes[] = {
-    {-50, 0, 60, "kam4", "white"}, {-50, 45, 60, "kam4", "white"},
-    {-50, 0, 0, "kam7", "white"}, {50, 0, 0, "kam7", "white"},
+    {1320, -150, 50, "kam7", "white"}, {1320, -105, 50, "kam7", "white"},
+    {1320, -60, 50, "kam4", "white"}, {1320, -15, 50, "kam4", "white"},
     {350, 60, -50, "kam7", "white"},
-    {475, -60, -50, "kam4", "white"}, {475, -15, -50, "kam4", "white"}, {475, 30, -50, "kam4", "white"},
+    {1445, -60, 1250, "kam4", "white"}, {1445, -15, 1250, "kam4", "white"}, {1445, 30, 1250, "kam4", "white"},
     {650, -70, 100, "kam7", "white"}, {650, -25, 100, "kam7", "white"}, {650, 20, 100, "kam7", "white"},
     {1100, -100, 200, "kam4", "white"}, {1100, -55, 200, "kam4", "white"}, {1100, -10, 200, "kam4", "white"},
     {1100, 35, 200, "kam4", "white"},

@@ -16,7 +16,9 @@
 #include "flow/startup.h"
 #include "enemies/models.h"
 #include "enemies/walkers.h"
+#include "engine/formats/md2.h"
 #include "levels/level_table.h"
+#include "support/level_replay_run.h"
 #include "world/placement_log.h"
 #include "world/world_fixture.h"
 
@@ -462,6 +464,125 @@ TEST_P(LevelCatalogue, GroundEnemiesStandOnTheirFloor) {
     area("Bot A", g.BotA, g.BotACount);
     area("cuciak", g.Cuciak, g.CuciakCount);
     area("golem", g.Golem, g.GolemCount);
+}
+
+// Where a ground enemy's model touches the floor: the vertices of its pose
+// (as the scene draws it: frame, scale, turn and place) that lie within 10 of
+// its feet, in the ground plane. A bot, cuciak, golem or robot stands on them
+// while it walks and lies on them once dead.
+std::vector<Vec2> Footprint(const engine::ModelInstance& m, float feet) {
+    std::vector<Vec3> local;
+    engine::InterpolateMd2(*m.data, m.frame, local);
+    std::vector<Vec2> out;
+    for (const Vec3& v : local) {
+        const Vec3 s{v.x * m.scale.x, v.y * m.scale.y, v.z * m.scale.z};
+        const Vec3 w = m.orientation * s;
+        if (m.position.y + w.y < feet + 10) out.push_back({m.position.x + w.x, m.position.z + w.z});
+    }
+    return out;
+}
+
+// Floor of height y under (x, z) as the walkers meet it: within 40 of a tile's
+// or turning platform's middle, 20 of a small tile's (the widths the alien
+// stands on too).
+bool WalkedFloorAt(const GameState& g, float x, float y, float z) {
+    auto on = [&](const auto& store, int last, float half) {
+        for (int k = 0; k <= last; ++k) {
+            const ObjRec& t = store[static_cast<size_t>(k)];
+            if (t.Y == y && std::fabs(t.X - x) <= half && std::fabs(t.Z - z) <= half) return true;
+        }
+        return false;
+    };
+    return on(g.ObjS, g.LastS, 40) || on(g.ObjW, g.LastW, 20) || on(g.ObjF, g.LastF, 40);
+}
+
+struct GroundEnemy {
+    const char* kind;
+    const Enemy* e;
+    std::vector<int> models;  // the slot's models; the one at the enemy's place is shown
+};
+
+std::vector<GroundEnemy> GroundEnemies(const GameState& g) {
+    std::vector<GroundEnemy> out;
+    const EnemyHandles& h = g.EnemyH;
+    for (int i = 0; i < static_cast<int>(g.BotACount); ++i)
+        out.push_back({"Bot A", &g.BotA[static_cast<size_t>(i)], {h.botA[i].walk, h.botA[i].spin, h.botA[i].death}});
+    for (int i = 0; i < static_cast<int>(g.BotBCount); ++i) {
+        const auto& m = h.botB[static_cast<size_t>(i)];
+        out.push_back({"Bot B", &g.BotB[static_cast<size_t>(i)], {m.walk, m.spin, m.death, m.kick, m.hop}});
+    }
+    for (int i = 0; i < static_cast<int>(g.CuciakCount); ++i)
+        out.push_back({"cuciak", &g.Cuciak[static_cast<size_t>(i)], {h.cuciak[static_cast<size_t>(i)]}});
+    for (int i = 0; i < static_cast<int>(g.GolemCount); ++i)
+        out.push_back({"golem", &g.Golem[static_cast<size_t>(i)], {h.golem[static_cast<size_t>(i)]}});
+    for (int i = 0; i < static_cast<int>(g.RobotCount); ++i)
+        out.push_back({"robot", &g.Robot[static_cast<size_t>(i)], {h.robot[static_cast<size_t>(i)]}});
+    return out;
+}
+
+// Where the shown model of the enemy rests: the middle of its footprint (the
+// feet of a walker, the whole body of one lying dead); false when no model of
+// the slot stands at the enemy's place.
+bool RestingPoint(const GameState& g, const GroundEnemy& ge, Vec2& at) {
+    const engine::Scene& scene = g.ctx->scene;
+    for (int handle : ge.models) {
+        if (handle < 0) continue;
+        const engine::ModelInstance& m = scene.models[static_cast<size_t>(handle)];
+        if (!m.alive || !m.data || m.position.x != ge.e->X || m.position.z != ge.e->Z) continue;
+        const std::vector<Vec2> foot = Footprint(m, ge.e->Y);
+        if (foot.empty()) return false;
+        at = {0, 0};
+        for (const Vec2& p : foot) at = {at.x + p.x, at.y + p.y};
+        at = {at.x / static_cast<float>(foot.size()), at.y / static_cast<float>(foot.size())};
+        return true;
+    }
+    return false;
+}
+
+// The areas the ground enemies keep to, with the floor their models take up
+// at every edge of it.
+TEST_P(LevelCatalogue, EveryEnemyAreaWithItsModelLiesOverItsFloor) {
+    const BuiltLevel b(GetParam());
+    const GameState& g = b.g;
+    const engine::Scene& scene = g.ctx->scene;
+    for (const GroundEnemy& ge : GroundEnemies(g)) {
+        const Enemy& e = *ge.e;
+        if (e.X1 == e.X2 && e.Z1 == e.Z2) continue;  // a Bot B keeps to no area (see its walker)
+        float reach = 0;
+        const engine::ModelInstance& m = scene.models[static_cast<size_t>(ge.models[0])];
+        std::vector<Vec3> local;
+        engine::InterpolateMd2(*m.data, 0, local);
+        for (const Vec3& v : local)
+            if (v.y * m.scale.y < 10) reach = std::fmax(reach, std::hypot(v.x * m.scale.x, v.z * m.scale.z));
+        for (float x = e.X1 - reach; x <= e.X2 + reach + 0.01f; x += (e.X2 - e.X1 + 2 * reach) / 8)
+            for (float z = e.Z1 - reach; z <= e.Z2 + reach + 0.01f; z += (e.Z2 - e.Z1 + 2 * reach) / 8)
+                EXPECT_TRUE(WalkedFloorAt(g, x, e.Y, z))
+                    << ge.kind << " at " << e.X << " " << e.Z << " (reach " << reach << "): nothing at " << x << " " << z;
+    }
+}
+
+// Along every committed replay, every ground enemy's drawn model, walking or
+// dead, stands on floor of its own height (a Bot B in a hop is in the air).
+TEST(EnemiesAlongTheReplays, StandAndLieOnTheirFloor) {
+    for (const LevelReplayFile& r : CommittedLevelReplays()) {
+        std::map<std::string, int> off;  // frames per enemy, the first place
+        std::map<std::string, std::string> first;
+        PlayLevelReplay(r, [&](const GameState& g) {
+            int n = 0;
+            for (const GroundEnemy& ge : GroundEnemies(g)) {
+                const std::string who = std::string(ge.kind) + " " + std::to_string(n++);
+                if (ge.e->Jumping) continue;
+                Vec2 at{};
+                if (!RestingPoint(g, ge, at) || WalkedFloorAt(g, at.x, ge.e->Y, at.y)) continue;
+                if (off[who]++ == 0)
+                    first[who] = "frame " + std::to_string(g.ctx->FrameNumber()) + " at " + std::to_string(at.x) +
+                                 " " + std::to_string(at.y) + (ge.e->Zivot <= 0 ? " (dead)" : "");
+            }
+        });
+        for (const auto& [who, frames] : off)
+            ADD_FAILURE() << r.file << ": " << who << " off its floor on " << frames << " frames, first "
+                          << first[who];
+    }
 }
 
 // Catches a placement row whose life and damage changed places: every enemy
