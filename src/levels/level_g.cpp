@@ -30,27 +30,29 @@ constexpr TileRow kTiles[] = {
     // The start yard, Y 0, two tiles wide; Bot B1 walks it. The lava plate on its
     // west column leaves the east column as the way on.
     {0, 0, 0, "Pstred", "level9", "white"},
-    {50, 0, 0, "Pstred", "level9", "white"},
-    {0, 0, 50, "Pstred", "level9", "white"},
     {50, 0, 50, "Pstred", "level9", "white"},
     {0, 0, 100, "Pstred", "level9", "white"},
     {50, 0, 100, "Pstred", "level9", "white"},
     {50, 0, 150, "Pstred", "level9", "white"},
     // The low strip, Y 25, one tile wide, north past the first geyser. It runs
     // beside the golem's ledge but below the reach of its dust.
-    {50, 25, 200, "Pstred", "level4", "white"},
-    {50, 25, 250, "Pstred", "level4", "white"},
-    {50, 25, 300, "Pstred", "level4", "white"},
-    {50, 25, 350, "Pstred", "level4", "white"},
-    {50, 25, 400, "Pstred", "level4", "white"},
-    {50, 25, 450, "Pstred", "level4", "white"},
-    {50, 25, 500, "Pstred", "level4", "white"},
+    {25, 25, 200, "Pstred", "level4", "white"},
+    {25, 25, 250, "Pstred", "level4", "white"},
+    {25, 25, 300, "Pstred", "level4", "white"},
+    {25, 25, 350, "Pstred", "level4", "white"},
+    {25, 25, 400, "Pstred", "level4", "white"},
+    {25, 25, 450, "Pstred", "level4", "white"},
+    {25, 25, 500, "Pstred", "level4", "white"},
     {0, 25, 550, "Pstred", "level4", "white"},
     // The far corner, Y 50, a jump up from the strip's end: out of the golem's
     // reach, with a clear view of its ledge.
     {0, 50, 600, "Pstred", "level7", "white"},
     {50, 50, 600, "Pstred", "level7", "white"},
-    // The golem's ledge, Y 50 (it roams x 100..200, z 350..450).
+    // The golem's ledge, Y 50 (it roams x 100..200, z 350..450), with a tile
+    // on its north and one on its west side, over the strip's edge, where a
+    // golem shot from the far corner comes to lie.
+    {125, 50, 475, "Pstred", "level8", "white"},
+    {75, 50, 375, "Pstred", "level8", "white"},
     {125, 50, 375, "Pstred", "level8", "white"},
     {175, 50, 375, "Pstred", "level8", "white"},
     {125, 50, 425, "Pstred", "level8", "white"},
