@@ -23,7 +23,7 @@
 #include "engine/gl/png_io.h"
 #include "engine/gl/scene_pass.h"
 #include "engine/gl/text_pass.h"
-#include "platform/cube.h"
+#include "support/cube.h"
 #include "platform/display.h"
 #include "platform/shared_gl.h"
 #include "support/fixture_files.h"
