@@ -22,8 +22,7 @@ TEST(ProgressFile, EveryReachableLevelReadsBackAndNothingElse) {
         const bool reachable = level >= 1 && level <= 9;
         EXPECT_EQ(ReadProgressFile(path, warn, faults), reachable ? level : 0) << "level " << level;
         EXPECT_EQ(faults, !reachable) << "level " << level;
-        EXPECT_EQ(warn.str().find(path + ":1: not \"level N\"") != std::string::npos, !reachable)
-            << warn.str();
+        EXPECT_EQ(warn.str().find(path + ":1: not \"level N\"") != std::string::npos, !reachable) << warn.str();
     }
 }
 

@@ -21,8 +21,8 @@ TEST(Replay, ParsesEventsInFrameOrder) {
         "90 mouse -40\n"
         "200 down 50\n"
         "210 up m\n"
-        "220 down 1\n"      // the key numbers run from 1
-        "230 down 255\n",   // to 255
+        "220 down 1\n"  // the key numbers run from 1
+        "230 down 255\n",  // to 255
         "r.replay");
     ASSERT_EQ(events.size(), 7u);
     EXPECT_EQ(events[0].kind, ReplayEvent::Kind::Dt);

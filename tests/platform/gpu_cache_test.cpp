@@ -23,9 +23,9 @@
 #include "engine/formats/md2.h"
 #include "engine/gl/gl_window.h"
 #include "engine/gl/gpu_cache.h"
-#include "support/cube.h"
 #include "platform/display.h"
 #include "platform/shared_gl.h"
+#include "support/cube.h"
 #include "support/fixture_files.h"
 
 namespace {
