@@ -37,7 +37,7 @@ declare -A allowed=(
   [app]="flow core engine"
 )
 project_dirs=" flow space frontend levels player weapons enemies world core content app engine "
-backend_lib='^(SDL|SDL2/|GL/|epoxy/|AL/|png\.h$|pngconf\.h$|libpng|ft2build\.h$|freetype|hb\.h$|hb-|harfbuzz/|fontconfig/|X11/)'
+backend_lib='^(SDL|SDL2/|GL/|GLES|EGL/|epoxy/|AL/|OpenAL/|png\.h$|pngconf\.h$|libpng|ft2build\.h$|freetype|hb\.h$|hb-|harfbuzz/|fontconfig/|X11/)'
 backend_file='^engine/(gl|audio)/|^engine/platform\.h$'
 
 found=0

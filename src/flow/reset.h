@@ -11,7 +11,8 @@ void ClearEnemy(Enemy& rec);    // every field to 0 / false
 
 // What the start of a level, a restart and the tear-down after the frame loop
 // all write of the alien: where it stands (AlienX 0, AlienY its height), its
-// health and its gun's interval, and the hit flash faded out.
+// health and its gun's interval, and the hit flash ready at full red for the
+// next hit.
 struct AlienStart {
     float height;
     float health;
