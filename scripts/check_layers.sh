@@ -4,6 +4,7 @@
 #     names, nothing above it (flow is the top, core the foundation);
 #   content/ (facts the game shares with the asset generator) includes nothing
 #     but the standard library and itself, and every game folder may include it;
+#   engine/trig.h (the game's own sine and kin) is open to every game folder;
 #   the game reaches the engine only through its services, never engine/gl,
 #     engine/audio or engine/platform.h, and no backend library (SDL, OpenGL,
 #     OpenAL, libpng, FreeType, HarfBuzz, fontconfig, X11);
@@ -108,6 +109,9 @@ check() {
       refuse "$src/$file" "$line" "$text" "content must include only the standard library and content/" ;;
     *)
       [ "$top" = content ] && return
+      # The game's own trigonometry is plain arithmetic shared with the engine's
+      # rotations, so every layer may take it, as it takes the standard library.
+      [ "$target" = engine/trig.h ] && return
       if [ -z "${allowed[$layer]+set}" ]; then
         refuse "$src/$file" "$line" "$text" "$layer/ has no row in the layer table"
       elif [[ " ${allowed[$layer]} " != *" $top "* ]]; then
