@@ -600,12 +600,10 @@ bool RestingPoint(const GameState& g, const GroundEnemy& ge, Vec2& at) {
     return false;
 }
 
-// Known to be off their floor along a committed replay, each still to be
-// mended: the second golem of level 8 falls east of its ledge (the layout has
-// no tile left to spare there), and level 2's Bot B2 stops for a frame at the
-// end of its column 40.1 from the tile's middle.
+// Known to be off its floor along a committed replay, still to be mended:
+// level 2's Bot B2 stops for a frame at the end of its column, 40.1 from the
+// tile's middle.
 const std::set<std::pair<std::string, std::string>> kStillOverTheEdge = {
-    {"level8.replay", "golem 7"},
     {"level2.replay", "Bot B 1"},
     {"level2_dt05.replay", "Bot B 1"},
 };

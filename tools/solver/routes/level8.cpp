@@ -40,7 +40,7 @@ std::vector<Step> Level8Route() {
         Turn(975, 600, "face the east stop"),
         Until([](const GameState& g) { return g.ObjA[kSlider].X > 915; }, "ride to the east stop"),
         Go(952, 600, "off onto the east stop"),
-        Go(950, 575, "to the stop's south edge"),
+        Go(950, 585, "towards the stop's south edge"),
         LeapAhead(900, 475, "down onto the balcony, out from under the sliding platform"),
         Shoot(EnemyKind::BotB, 1, "Bot B2 on the plaza"),
         Shoot(EnemyKind::BotB, 2, "Bot B3 on the plaza"),
