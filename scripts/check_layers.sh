@@ -4,9 +4,10 @@
 #     names, nothing above it (flow is the top, core the foundation);
 #   content/ (facts the game shares with the asset generator) includes nothing
 #     but the standard library and itself, and every game folder may include it;
-#   the game reaches the engine only through its services, never engine/gl,
-#     engine/audio or engine/platform.h, and no backend library (SDL, OpenGL,
-#     OpenAL, libpng, FreeType, HarfBuzz, fontconfig, X11);
+#   every game folder may include the engine's services, the layer below the
+#     whole game, but never engine/gl, engine/audio or engine/platform.h, and
+#     no backend library (SDL, OpenGL, OpenAL, libpng, FreeType, HarfBuzz,
+#     fontconfig, X11);
 #   app/ and src/main.cpp, the program around the game, include flow, core
 #     and the engine (where it picks the backends), no backend library;
 #   the engine never includes game or program code, and outside its two
@@ -22,19 +23,19 @@ src="${1:-$(cd "$(dirname "$0")/.." && pwd)/src}"
 [ -d "$src" ] || { echo "check_layers: no such folder: $src" >&2; exit 2; }
 src="${src%/}"
 
-# The folders each game folder may include besides itself and content/.
-# "engine" means the engine's services, never its backends.
+# The folders each game folder may include besides itself, content/ and the
+# engine's services.
 declare -A allowed=(
-  [flow]="space frontend levels player weapons enemies world core engine"
+  [flow]="space frontend levels player weapons enemies world core"
   [space]="frontend world core"
   [frontend]="levels core"
   [levels]="enemies world core"
-  [player]="weapons enemies world core engine"
+  [player]="weapons enemies world core"
   [weapons]="world core"
   [enemies]="world core"
   [world]="core"
-  [core]="engine"
-  [app]="flow core engine"
+  [core]=""
+  [app]="flow core"
 )
 project_dirs=" flow space frontend levels player weapons enemies world core content app engine "
 backend_lib='^(SDL|SDL2/|GL/|GLES|EGL/|epoxy/|AL/|OpenAL/|png\.h$|pngconf\.h$|libpng|ft2build\.h$|freetype|hb\.h$|hb-|harfbuzz/|fontconfig/|X11/)'
@@ -107,13 +108,15 @@ check() {
     content)
       refuse "$src/$file" "$line" "$text" "content must include only the standard library and content/" ;;
     *)
-      [ "$top" = content ] && return
       if [ -z "${allowed[$layer]+set}" ]; then
         refuse "$src/$file" "$line" "$text" "$layer/ has no row in the layer table"
-      elif [[ " ${allowed[$layer]} " != *" $top "* ]]; then
-        refuse "$src/$file" "$line" "$text" "$layer/ must not include $top/ (it may include ${allowed[$layer]// /, }, content)"
-      elif [[ "$top" == engine && "$layer" != app && "$target" =~ $backend_file ]]; then
-        refuse "$src/$file" "$line" "$text" "game code must not reach the platform backends"
+      elif [ "$top" = engine ]; then
+        if [[ "$layer" != app && "$target" =~ $backend_file ]]; then
+          refuse "$src/$file" "$line" "$text" "game code must not reach the platform backends"
+        fi
+      elif [[ "$top" != content && " ${allowed[$layer]} " != *" $top "* ]]; then
+        local may="${allowed[$layer]:+${allowed[$layer]// /, }, }"
+        refuse "$src/$file" "$line" "$text" "$layer/ must not include $top/ (it may include ${may}content, the engine's services)"
       fi ;;
   esac
 }
