@@ -27,9 +27,9 @@
 #include "engine/gl/model_pack.h"
 #include "engine/gl/position_weld.h"
 #include "engine/gl/worker_pool.h"
-#include "platform/cube.h"
 #include "platform/display.h"
 #include "platform/shared_gl.h"
+#include "support/cube.h"
 #include "support/fixture_files.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/checked_index.h"
+#include "engine/trig.h"
 #include "world/collision.h"
 
 namespace solver {
@@ -59,8 +60,8 @@ float TakeOffAllowance(const GameState& g) {
 // asked for is made: a jump key acts only after it.
 float PendingDistance(const GameState& g, float x, float z) {
     const float pending = g.WalkFwd ? g.Tools.TimeScale(g.SpeedFactor * 2.2f) : 0.0f;
-    return std::hypot(x - (g.AlienX + pending * std::sin(g.AlienAngle)),
-                      z - (g.AlienZ + pending * std::cos(g.AlienAngle)));
+    return std::hypot(x - (g.AlienX + pending * engine::Sin(g.AlienAngle)),
+                      z - (g.AlienZ + pending * engine::Cos(g.AlienAngle)));
 }
 
 // The point of a jump: (x, z), or straight along Z from the alien when x is NaN.
@@ -90,8 +91,8 @@ float Driver::Face(const GameState& g, float x, float z, Keys& k) const {
     const float step = g.Tools.TimeScale(g.SpeedFactor * 0.07f);
     const float heading = g.AlienAngle + (g.TurnRight ? step : 0.0f) - (g.TurnLeft ? step : 0.0f);
     const float walk = g.WalkFwd ? g.Tools.TimeScale(g.SpeedFactor * 2.2f) : 0.0f;
-    const float ax = g.AlienX + walk * std::sin(g.AlienAngle);
-    const float az = g.AlienZ + walk * std::cos(g.AlienAngle);
+    const float ax = g.AlienX + walk * engine::Sin(g.AlienAngle);
+    const float az = g.AlienZ + walk * engine::Cos(g.AlienAngle);
     const float want = std::atan2(x - ax, z - az);
     float err = Wrap(want - heading);
     // A point straight behind always turns right, or the sign of the error
@@ -248,8 +249,8 @@ bool Driver::GoSpinning(const GameState& g, const Step& s, Keys& k) const {
     const bool spinning = OnAnyTurningPlatform(g);
     const float spin = spinning ? 2 * g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f) : 0.0f;
     const float heading = g.AlienAngle + spin + (g.TurnRight ? step : 0.0f) - (g.TurnLeft ? step : 0.0f);
-    const float ax = g.AlienX + (g.WalkFwd ? walk * std::sin(g.AlienAngle) : 0.0f);
-    const float az = g.AlienZ + (g.WalkFwd ? walk * std::cos(g.AlienAngle) : 0.0f);
+    const float ax = g.AlienX + (g.WalkFwd ? walk * engine::Sin(g.AlienAngle) : 0.0f);
+    const float az = g.AlienZ + (g.WalkFwd ? walk * engine::Cos(g.AlienAngle) : 0.0f);
     const float err = Wrap(std::atan2(s.x - ax, s.z - az) - heading);
     if (std::fabs(err) <= step * 0.6f) {
         if (spinning) k[engine::key::Left] = true;  // hold against the spin
@@ -315,7 +316,7 @@ void Driver::Fly(const GameState& g, const Step& s, Keys& k) const {
             Face(g, x, s.z, k);
             const bool walkOn = s.jump.flight == Flight::LetGoNear
                                     ? dist > lead + 1
-                                    : dx * std::sin(g.AlienAngle) + dz * std::cos(g.AlienAngle) > lead;
+                                    : dx * engine::Sin(g.AlienAngle) + dz * engine::Cos(g.AlienAngle) > lead;
             if (walkOn) k[engine::key::Up] = true;
             // Only the walking step catches a moving platform, and in the frame the
             // descent hands over to the fall both move the alien: at long frames
