@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <utility>
 
 #include "driver.h"
 
@@ -10,9 +11,9 @@ namespace solver {
 
 namespace steps {
 
+// A step at (x, z) (and y), or one about enemy `slot` of `enemy`.
 inline Step Of(Kind kind, float x, float z, float y, const char* note, Condition until = {}) {
-    Step s{kind, x, z, y, EnemyKind::BotA, 0, note, std::move(until), {}, 0};
-    return s;
+    return {kind, x, z, y, EnemyKind::BotA, 0, note, std::move(until), {}, 0};
 }
 inline Step At(Kind kind, EnemyKind enemy, int slot, const char* note) {
     return {kind, 0, 0, 0, enemy, slot, note, {}, {}, 0};
