@@ -194,6 +194,11 @@ void Overlay::OptionsStep(const std::array<bool, key::StateSize>& pressed) {
             s.frameCounter = !s.frameCounter;
             Changed(false);
             break;
+        case ClearView:
+            if (clear) break;
+            s.camera = s.camera == engine::CameraView::Clear ? engine::CameraView::Classic : engine::CameraView::Clear;
+            Changed(false);
+            break;
         case Defaults:
             if (!confirm) break;
             if (!(s == PlayerSettings())) {
@@ -244,6 +249,9 @@ std::vector<std::pair<std::string, std::string>> Overlay::OptionLines() const {
         const ActionKeys& k = s.keys[static_cast<size_t>(a)];
         out.emplace_back(T(Info(static_cast<Action>(a)).label, kActionSk[a]), Label(k[0]) + "|" + Label(k[1]));
     }
+    out.emplace_back(T("Camera", "Kamera"), s.camera == engine::CameraView::Clear
+                                                ? T("Clear view", "Voľný výhľad")
+                                                : T("Classic", "Klasická"));
     out.emplace_back(T("Defaults", "Predvolené"), "");
     out.emplace_back(T("Back", "Späť"), "");
     return out;

@@ -27,6 +27,8 @@ const ParseCase kParse[] = {
      [](const PlayerSettings& s) { return s.musicVolume == 40 && s.effectsVolume == 0; }},
     {"[video]\nfullscreen = no\nvsync = off\nframe_counter = yes # shown\n", 0, "",
      [](const PlayerSettings& s) { return !s.fullscreen && !s.vsync && s.frameCounter; }},
+    {"[video]\ncamera = Classic\n", 0, "", [](const PlayerSettings& s) { return s.camera == CameraView::Classic; }},
+    {"[video]\ncamera = behind\n", 2, "kept clear", [](const PlayerSettings& s) { return s.camera == CameraView::Clear; }},
     {"[keys]\nforward = w\njump = SPACE, mouse1\n", 0, "",
      [](const PlayerSettings& s) {
          // Mouse1 left the fire action: one key never does two things.
@@ -86,6 +88,7 @@ TEST(SettingsFile, WhatIsWrittenReadsBackTheSame) {
     s.fullscreen = false;
     s.frameCounter = false;
     s.deadZone = 40;
+    s.camera = CameraView::Classic;
     ASSERT_TRUE(Bind(s, Action::Forward, 0, key::W));
     ASSERT_TRUE(Bind(s, Action::Forward, 1, 200));  // the Up arrow as the second key
     ASSERT_TRUE(Bind(s, Action::Pause, 1, 63));  // F5
@@ -192,7 +195,13 @@ TEST(OptionsScreen, ValuesChangeAndAreWrittenAtOnce) {
     EXPECT_EQ(t.s->deadZone, 30);
     EXPECT_EQ(t.saves, 6);
     EXPECT_EQ(t.videos, 1);
-    for (int i = 0; i < kActionCount + 1; ++i) t.Tap(key::Down);  // Defaults
+    for (int i = 0; i < kActionCount + 1; ++i) t.Tap(key::Down);  // the camera, after the keys
+    ASSERT_EQ(t.o.CursorRow(), Overlay::ClearView);
+    t.Tap(key::Right);
+    EXPECT_EQ(t.s->camera, engine::CameraView::Classic);
+    EXPECT_EQ(t.o.OptionLines()[Overlay::ClearView].second, "Classic");
+    EXPECT_EQ(t.saves, 7);
+    t.Tap(key::Down);  // Defaults
     ASSERT_EQ(t.o.CursorRow(), Overlay::Defaults);
     t.Tap(key::Return);
     EXPECT_EQ(*t.s, PlayerSettings());
