@@ -234,6 +234,22 @@ TEST(OptionsScreen, ABindingTakesThePressedKeyAndEscCancels) {
     EXPECT_EQ(lines[Overlay::FirstAction + static_cast<int>(Action::Jump)].second, "SPACE|-");
 }
 
+TEST(OptionsScreen, InSlovakTheKeysAreNamedInSlovak) {
+    Screen t;
+    t.o.host.keyLabel = [](int code) { return code == key::W ? std::string("W") : std::string("Layout name"); };
+    ASSERT_TRUE(Bind(*t.s, Action::Back, 1, key::W));
+    auto line = [&](Action a) { return t.o.OptionLines()[Overlay::FirstAction + static_cast<int>(a)]; };
+    t.o.SetSlovak(true);
+    EXPECT_EQ(line(Action::Forward).second, "Šípka hore|-");
+    EXPECT_EQ(line(Action::Back).second, "Šípka dole|W") << "a letter keeps the layout's name";
+    EXPECT_EQ(line(Action::Jump).second, "Medzerník|Pravé tlačidlo myši");
+    EXPECT_EQ(line(Action::SlowMotion).second, "Pravý Shift|Stredné tlačidlo myši");
+    EXPECT_EQ(line(Action::Leave), (std::pair<std::string, std::string>{"Opustiť level", "Esc|-"}));
+    EXPECT_EQ(t.o.OptionLines()[Overlay::ClearView].second, "Voľný výhľad");
+    t.o.SetSlovak(false);
+    EXPECT_EQ(line(Action::Jump).second, "Layout name|Right mouse button");
+}
+
 TEST(CodeScreen, TheHeldLettersAreKeptInTheOrderPressed) {
     Screen t;
     t.in.down[key::J] = true;
