@@ -244,7 +244,11 @@ TEST_P(AssetFile, LoadsAndServesTheGame) {
         engine::Image img = Picture(a.path);
         EXPECT_TRUE(IsPowerOfTwo(img.width) && IsPowerOfTwo(img.height)) << img.width << " x " << img.height;
         const size_t clear = SeeThroughCount(img), all = static_cast<size_t>(img.width) * img.height;
-        if (a.kind == Kind::SeeThrough) {
+        // The floor grating is loaded see-through, as the game has it, but is
+        // painted on a solid plate so the void never shows through a floor.
+        const bool solidGrating = a.path == "\\media\\mreza1.bmp";
+        if (solidGrating) EXPECT_EQ(clear, 0u) << "the void shows through the floor grating";
+        if (a.kind == Kind::SeeThrough && !solidGrating) {
             EXPECT_GT(clear, 0u) << "loaded see-through but has no see-through texel";
             EXPECT_LT(clear, all) << "wholly see-through";
         }
