@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,8 +111,16 @@ int AlienPixels(engine::GlRenderer& r, GameState& g, const std::string& keep) {
 }  // namespace
 
 TEST(ClearView, TheLiftThroughTheCameraHidesTheAlienOnlyInTheClassicView) {
-    engine::GlRenderer* r = SharedHiddenGl<engine::GlRenderer>();
-    SKIP_WITHOUT_DISPLAY(r != nullptr);
+    // A renderer of its own: the shared one is left drawing straight into a
+    // resized window by the renderer tests.
+    SKIP_WITHOUT_DISPLAY(HaveDisplay());
+    engine::WindowOptions w;
+    w.hidden = true;
+    w.windowed = true;
+    w.vsync = false;
+    auto own = std::make_unique<engine::GlRenderer>(w);
+    KeepGlDriverLoaded();
+    engine::GlRenderer* r = own.get();
     GameState g = HeadlessGame();
     BuildLevel8(g);
     LiftAroundTheEye(g);
