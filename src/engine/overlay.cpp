@@ -60,6 +60,7 @@ struct SlovakKey {
     int code;
     const char* name;
 };
+// clang-format off
 constexpr SlovakKey kSlovakKeys[] = {
     {1, "Esc"},           {14, "Backspace"},      {15, "Tabulátor"},      {28, "Enter"},
     {29, "Ľavý Ctrl"},    {42, "Ľavý Shift"},     {54, "Pravý Shift"},    {56, "Ľavý Alt"},
@@ -74,6 +75,7 @@ constexpr SlovakKey kSlovakKeys[] = {
     {81, "Num 3"},        {82, "Num 0"},          {83, "Num ."},          {181, "Num /"},
     {183, "Print Screen"},
 };
+// clang-format on
 
 const char* SlovakKeyName(int code) {
     for (const SlovakKey& k : kSlovakKeys)
@@ -278,9 +280,8 @@ std::vector<std::pair<std::string, std::string>> Overlay::OptionLines() const {
         const ActionKeys& k = s.keys[static_cast<size_t>(a)];
         out.emplace_back(T(Info(static_cast<Action>(a)).label, kActionSk[a]), Label(k[0]) + "|" + Label(k[1]));
     }
-    out.emplace_back(T("Camera", "Kamera"), s.camera == engine::CameraView::Clear
-                                                ? T("Clear view", "Voľný výhľad")
-                                                : T("Classic", "Klasická"));
+    out.emplace_back(T("Camera", "Kamera"), s.camera == engine::CameraView::Clear ? T("Clear view", "Voľný výhľad")
+                                                                                  : T("Classic", "Klasická"));
     out.emplace_back(T("Defaults", "Predvolené"), "");
     out.emplace_back(T("Back", "Späť"), "");
     return out;

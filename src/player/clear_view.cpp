@@ -8,9 +8,9 @@
 namespace {
 
 constexpr float kChestHeight = 35;  // the camera's look-at point above the feet
-constexpr float kLowHeight = 10;    // the legs
-constexpr float kGap = 6;           // how far in front of a face the eye stays
-constexpr float kClosest = 12;      // nearer than this the alien fills the view
+constexpr float kLowHeight = 10;  // the legs
+constexpr float kGap = 6;  // how far in front of a face the eye stays
+constexpr float kClosest = 12;  // nearer than this the alien fills the view
 // Share of the remaining way the eye covers per time unit: quickly in front of
 // something, slowly back out, so a passing lift does not make the view pump.
 constexpr float kInRate = 0.6f, kOutRate = 0.12f;
@@ -44,7 +44,8 @@ Vec3 ClearViewEye(GameState& g) {
     const LevelHandles& h = g.Handles;
     for (int i = 0; i < h.solidCount; ++i) {
         const int mesh = h.solids[static_cast<size_t>(i)];
-        first = std::min({first, g.MeshBuilder.SegmentEntry(mesh, chest, eye), g.MeshBuilder.SegmentEntry(mesh, low, eye)});
+        first = std::min({first, g.MeshBuilder.SegmentEntry(mesh, chest, eye),
+                          g.MeshBuilder.SegmentEntry(mesh, low, eye)});
     }
     float wanted = full;
     if (first <= 1) wanted = std::max(std::min(kClosest, first * full * 0.5f), first * full - kGap);

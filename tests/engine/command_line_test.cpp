@@ -46,8 +46,10 @@ TEST(CommandLine, BadOptionsAreRefusedWithStatusTwo) {
 // --lang names the language as a player says it; the Slovak pictures live in
 // the folder the game calls "czech", and that name is taken too.
 TEST(CommandLine, LangChoosesEnglishOrSlovak) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"english", "english"}, {"slovak", "czech"}, {"sk", "czech"}, {"czech", "czech"}};
+    const std::pair<const char*, const char*> cases[] = {{"english", "english"},
+                                                         {"slovak", "czech"},
+                                                         {"sk", "czech"},
+                                                         {"czech", "czech"}};
     for (const auto& [given, folder] : cases) {
         std::string a0 = "velmora", a1 = "--lang", a2 = given;
         char* argv[] = {a0.data(), a1.data(), a2.data()};

@@ -28,7 +28,8 @@ const ParseCase kParse[] = {
     {"[video]\nfullscreen = no\nvsync = off\nframe_counter = yes # shown\n", 0, "",
      [](const PlayerSettings& s) { return !s.fullscreen && !s.vsync && s.frameCounter; }},
     {"[video]\ncamera = Classic\n", 0, "", [](const PlayerSettings& s) { return s.camera == CameraView::Classic; }},
-    {"[video]\ncamera = behind\n", 2, "kept clear", [](const PlayerSettings& s) { return s.camera == CameraView::Clear; }},
+    {"[video]\ncamera = behind\n", 2, "kept clear",
+     [](const PlayerSettings& s) { return s.camera == CameraView::Clear; }},
     {"[keys]\nforward = w\njump = SPACE, mouse1\n", 0, "",
      [](const PlayerSettings& s) {
          // Mouse1 left the fire action: one key never does two things.

@@ -48,11 +48,11 @@ TEST(Hud, EnergyAndSlowMotionShowOneDecimalAtMostAndZeroAtOrBelowIt) {
         float health, slowMo;
         const char *healthText, *slowText;
     };
-    for (const Case& c : {Case{100, 20, "100", "20"}, Case{19.5f, 0, "19.5", "0"},
-                          Case{0, -3, "0", "0"}, Case{-12.5f, 0.5f, "0", "0.5"},
-                          // float noise and long fractions: one decimal at most
-                          Case{100, 30.99999f, "100", "31"}, Case{33.3333f, 12.96f, "33.3", "13"},
-                          Case{100, 0.04f, "100", "0"}}) {
+    for (const Case& c :
+         {Case{100, 20, "100", "20"}, Case{19.5f, 0, "19.5", "0"}, Case{0, -3, "0", "0"},
+          Case{-12.5f, 0.5f, "0", "0.5"},
+          // float noise and long fractions: one decimal at most
+          Case{100, 30.99999f, "100", "31"}, Case{33.3333f, 12.96f, "33.3", "13"}, Case{100, 0.04f, "100", "0"}}) {
         g.Health = c.health;
         g.SlowMo = c.slowMo;
         g.Pipeline.BeginFrame();

@@ -53,8 +53,8 @@ Canvas StatusBar(TextRenderer& text, const Texts& t) {
     auto bottomRounded = [](float px, float py, float x0, float x1, float y1, float r) {
         return SdRoundRect(px, py, x0, -r - 2, x1, y1, r);
     };
-    mask.FillSdf(0, 0, barR, L::kStatusH, [&](float x, float y) { return bottomRounded(x, y, -20, barR, 54, 12); },
-                 white);
+    mask.FillSdf(
+        0, 0, barR, L::kStatusH, [&](float x, float y) { return bottomRounded(x, y, -20, barR, 54, 12); }, white);
     // the bar: rim, face, labels, the two number boxes
     c.FillSdf(0, 0, barR, 52, [&](float x, float y) { return bottomRounded(x, y, -20, barR - 3, 51, 10); },
               Rgb(196, 220, 200));
@@ -89,10 +89,10 @@ Canvas FpsTab() {
         return SdRoundRect(px, py, x0, -r - 2, x1, y1, r);
     };
     const float w = L::kFpsTabW;
-    mask.FillSdf(0, 0, w, L::kFpsTabH, [&](float x, float y) { return bottomRounded(x, y, 0, w, 23, 7); },
-                 Rgb(255, 255, 255));
-    c.FillSdf(0, 0, w, L::kFpsTabH, [&](float x, float y) { return bottomRounded(x, y, 2, w - 2, 21, 6); },
-              Rgb(30, 38, 60));
+    mask.FillSdf(
+        0, 0, w, L::kFpsTabH, [&](float x, float y) { return bottomRounded(x, y, 0, w, 23, 7); }, Rgb(255, 255, 255));
+    c.FillSdf(
+        0, 0, w, L::kFpsTabH, [&](float x, float y) { return bottomRounded(x, y, 2, w - 2, 21, 6); }, Rgb(30, 38, 60));
     AvoidPureBlack(c);
     for (int y = 0; y < c.Height(); ++y)
         for (int x = 0; x < c.Width(); ++x)

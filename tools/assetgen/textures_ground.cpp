@@ -114,7 +114,8 @@ Canvas Rock() {
     const int P = 3;
     const int rim = geo::atlas::ground::kRockStripPixels;
     auto strata = [&](float along) {  // the rim's dark layered rock, by one coordinate
-        float bands = 0.5f + 0.5f * std::sin((along / kSize * 11.0f + TileFbm(along / kSize * 4, 0.5f, 4, 3, 45) * 2.0f) * kTau);
+        float bands =
+            0.5f + 0.5f * std::sin((along / kSize * 11.0f + TileFbm(along / kSize * 4, 0.5f, 4, 3, 45) * 2.0f) * kTau);
         float grain = TileFbm(along / kSize * 32, 0.5f, 32, 2, 46);
         return Ramp({Rgb(58, 50, 44), Rgb(84, 72, 62), Rgb(112, 96, 82)}, bands * 0.7f + grain * 0.3f);
     };
@@ -125,17 +126,20 @@ Canvas Rock() {
         float bevel = SmoothStep(0.02f, 0.14f, CellEdge(c));
         return 2.0f + bevel * 5.0f + Fbm(x, y, 16, 3, 41) * 2.0f;
     });
-    return ShadeRelief(hf, [&](int x, int y) {
-        // The left and right strips vary with height only (what a hill shows);
-        // the top and bottom ones along the tile's edge.
-        if (x < rim || x >= kSize - rim) return strata(static_cast<float>(y));
-        if (y < rim || y >= kSize - rim) return strata(static_cast<float>(x));
-        CellSample c = TileCells(U(x, P), U(y, P), P, 43);
-        Col base = Mix(Rgb(214, 190, 158), Rgb(238, 218, 188), CellTone(c.id));
-        base = Mix(base, Rgb(200, 176, 146), Fbm(x, y, 8, 3, 44) * 0.5f);
-        float joint = 1 - SmoothStep(0.02f, 0.06f, CellEdge(c));
-        return Mix(base, Rgb(96, 80, 66), joint);
-    }, 1.0f);
+    return ShadeRelief(
+        hf,
+        [&](int x, int y) {
+            // The left and right strips vary with height only (what a hill shows);
+            // the top and bottom ones along the tile's edge.
+            if (x < rim || x >= kSize - rim) return strata(static_cast<float>(y));
+            if (y < rim || y >= kSize - rim) return strata(static_cast<float>(x));
+            CellSample c = TileCells(U(x, P), U(y, P), P, 43);
+            Col base = Mix(Rgb(214, 190, 158), Rgb(238, 218, 188), CellTone(c.id));
+            base = Mix(base, Rgb(200, 176, 146), Fbm(x, y, 8, 3, 44) * 0.5f);
+            float joint = 1 - SmoothStep(0.02f, 0.06f, CellEdge(c));
+            return Mix(base, Rgb(96, 80, 66), joint);
+        },
+        1.0f);
 }
 
 // level5: grass.
