@@ -86,8 +86,8 @@ bool Cuts(const engine::MeshInstance& m, Vec3 a, Vec3 b) {
 struct BlockedRun {
     int from, frames;
     std::string object;  // what blocked its first frame
-    Vec3 alien;          // where the alien stood then
-    float heading;       // and which way it faced (radians)
+    Vec3 alien;  // where the alien stood then
+    float heading;  // and which way it faced (radians)
     bool eyeInside;
 };
 
@@ -99,8 +99,8 @@ struct ViewFigures {
         std::string out;
         char line[160];
         for (const BlockedRun& r : runs) {
-            std::snprintf(line, sizeof line, "  frames %d-%d: %s, alien at %.0f %.0f %.0f facing %.2f%s\n",
-                          r.from, r.from + r.frames - 1, r.object.c_str(), r.alien.x, r.alien.y, r.alien.z, r.heading,
+            std::snprintf(line, sizeof line, "  frames %d-%d: %s, alien at %.0f %.0f %.0f facing %.2f%s\n", r.from,
+                          r.from + r.frames - 1, r.object.c_str(), r.alien.x, r.alien.y, r.alien.z, r.heading,
                           r.eyeInside ? ", eye inside" : "");
             out += line;
         }
@@ -136,7 +136,8 @@ ViewFigures Measure(const LevelReplayFile& r) {
             return;
         }
         if (!inRun)
-            f.runs.push_back({static_cast<int>(g.ctx->FrameNumber()), 0, what, {g.AlienX, g.AlienY, g.AlienZ}, g.AlienAngle, false});
+            f.runs.push_back(
+                {static_cast<int>(g.ctx->FrameNumber()), 0, what, {g.AlienX, g.AlienY, g.AlienZ}, g.AlienAngle, false});
         inRun = true;
         BlockedRun& run = f.runs.back();
         ++run.frames;
@@ -148,9 +149,9 @@ ViewFigures Measure(const LevelReplayFile& r) {
 
 struct Expectation {
     const char* file;
-    float clearShare;    // of the frames of play, at least
+    float clearShare;  // of the frames of play, at least
     float longestBlocked;  // time units (frames x dt) in a row, at most
-    int eyeInside;       // frames, at most
+    int eyeInside;  // frames, at most
 };
 
 // The goal for every level: the eye never inside anything, the alien in view
@@ -166,9 +167,8 @@ constexpr Expectation kGoal{"", 0.99f, 5, 0};
 // down to the lookout and the hop from the lookout; level 7, at 60 frames a
 // second: the north landing down into the twins' pit).
 const Expectation kOwnFigures[] = {
-    {"level1.replay", 0.992f, 8, 8},      {"level1_dt05.replay", 0.989f, 10, 20},
-    {"level4.replay", 0.99f, 7, 10},      {"level4_dt05.replay", 0.99f, 7, 18},
-    {"level6.replay", 0.99f, 6, 8},       {"level6_dt05.replay", 0.99f, 7, 16},
+    {"level1.replay", 0.992f, 8, 8},      {"level1_dt05.replay", 0.989f, 10, 20}, {"level4.replay", 0.99f, 7, 10},
+    {"level4_dt05.replay", 0.99f, 7, 18}, {"level6.replay", 0.99f, 6, 8},         {"level6_dt05.replay", 0.99f, 7, 16},
     {"level7_dt05.replay", 0.99f, 6, 0},
 };
 
@@ -193,8 +193,8 @@ TEST_P(CameraView, TheAlienStaysInView) {
     const Expectation& want = ExpectedFor(r.file);
     const float share = static_cast<float>(f.clear) / static_cast<float>(f.frames);
     const float longest = static_cast<float>(f.longestBlocked) * r.dt;
-    std::printf("%-20s %5d play frames, %6.2f %% clear, longest blocked run %3d, eye inside on %d\n",
-                r.file.c_str(), f.frames, 100 * share, f.longestBlocked, f.eyeInside);
+    std::printf("%-20s %5d play frames, %6.2f %% clear, longest blocked run %3d, eye inside on %d\n", r.file.c_str(),
+                f.frames, 100 * share, f.longestBlocked, f.eyeInside);
     EXPECT_GE(share, want.clearShare) << r.file << "\n" << f.Runs();
     EXPECT_LE(longest, want.longestBlocked) << r.file << "\n" << f.Runs();
     EXPECT_LE(f.eyeInside, want.eyeInside) << r.file << "\n" << f.Runs();

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "flow/startup.h"
 #include "enemies/models.h"
 #include "enemies/walkers.h"
 #include "engine/formats/md2.h"
+#include "flow/startup.h"
 #include "levels/level_table.h"
 #include "support/level_replay_run.h"
 #include "world/placement_log.h"
@@ -626,8 +626,8 @@ TEST(EnemiesAlongTheReplays, StandAndLieOnTheirFloor) {
                 if (ge.e->Zivot <= 0 && !RestingPoint(g, ge, at)) continue;
                 if (WalkedFloorAt(g, at.x, ge.e->Y, at.y)) continue;
                 if (off[who]++ == 0)
-                    first[who] = "frame " + std::to_string(g.ctx->FrameNumber()) + " at " + std::to_string(at.x) +
-                                 " " + std::to_string(at.y) + (ge.e->Zivot <= 0 ? " (dead)" : "");
+                    first[who] = "frame " + std::to_string(g.ctx->FrameNumber()) + " at " + std::to_string(at.x) + " " +
+                                 std::to_string(at.y) + (ge.e->Zivot <= 0 ? " (dead)" : "");
             }
         });
         for (const auto& [who, frames] : off)

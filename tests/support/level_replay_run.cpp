@@ -52,7 +52,6 @@ int PlayLevelReplay(const LevelReplayFile& r, const std::function<void(const Gam
     start.level = r.level;
     try {
         RunGame(g, start);
-    } catch (const engine::ProgramExit&) {
-    }
+    } catch (const engine::ProgramExit&) {}
     return frames;
 }
