@@ -52,8 +52,9 @@ constexpr TileRow kTiles[] = {
     {225, 25, 275, "Pstred", "level4", "white"},
     {275, 25, 275, "Pstred", "level4", "white"},
     {325, 25, 275, "Pstred", "level4", "white"},
-    // Bot B2's walk, Y 25: the diamond's island at the catwalk's end, the path
-    // east with the lava plate to jump, and the column down to the bot's yard.
+    // Bot B2's walk, Y 25: the diamond's island at the catwalk's end and the
+    // path east with the lava plate to jump, which ends short of the pit; the
+    // bot's column and yard lie south of it, a step apart.
     {625, 25, 175, "Pstred", "level6", "white"},
     {675, 25, 175, "Pstred", "level6", "white"},
     {725, 25, 175, "Pstred", "level6", "white"},

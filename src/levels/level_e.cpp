@@ -16,7 +16,8 @@
 // Every climb is a jump of 20 or 25; neighbouring floors never differ by less
 // than 10, so no step is walkable at one frame rate and a wall at another.
 // Crates stack at most two high on the floors at height 0 and above, where a
-// third would stand out over the terrace, the highest floor.
+// third would stand out over the terrace, the highest floor; the three-high
+// stacks behind the exit stand on footings 30 lower.
 #include "levels/level_rows.h"
 #include "levels/levels.h"
 
@@ -53,7 +54,8 @@ constexpr TileRow kTiles[] = {
     {400, 60, 0, "Pstred", "level4", "white"},
     {350, 60, 50, "Pstred", "level4", "white"},
     {400, 60, 50, "Pstred", "level4", "white"},
-    // The lookout, Y -60, dropped onto from the terrace: its west half lies out
+    // The lookout, Y -60, dropped onto from the terrace, one bare tile so that
+    // the view from behind the alien stays clear: its west half lies out
     // of the court golem's dust, a shot from it flies at the golem's chest, and
     // it lies low enough for the camera behind the alien to pass under the terrace.
     {475, -60, 0, "Pstred", "level6", "white"},
@@ -123,8 +125,9 @@ constexpr TileRow kTiles[] = {
     {450, 0, 1050, "Pstred", "level7", "white"},
     {450, 0, 1150, "Pstred", "level7", "white"},
     {400, 0, 1100, "Pstred", "level4", "white"},
-    // Behind the exit: crate stacks on three tiles; the tower at the level's
-    // north end stands lower so that its three crates keep under the terrace's height.
+    // Behind the exit: crate stacks on three tiles, and the tower at the level's
+    // north end; they stand 30 lower so that their three crates keep under the
+    // terrace's height.
     {350, -30, 1100, "Pstred", "level4", "white"},
     {400, -30, 1150, "Pstred", "level4", "white"},
     {400, -30, 1250, "Pstred", "level4", "white"},
@@ -171,7 +174,7 @@ constexpr TileRow kHazards[] = {
 };
 
 // Crates: a stack in the pit east of the robot's floor, a stack on the court's
-// corner and and one on the plaza's, the walls behind the hall's walk, low crates
+// corner and one on the plaza's, the walls behind the hall's walk, low crates
 // flanking the platforms' landing (the camera trails the first platform past
 // the east one), and the stacks behind the exit.
 constexpr BoxRow kBoxes[] = {

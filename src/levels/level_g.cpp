@@ -27,8 +27,8 @@ namespace {
 
 // The 75 tiles, in placement order (S0 is the start tile).
 constexpr TileRow kTiles[] = {
-    // The start yard, Y 0, two tiles wide; Bot B1 walks it. The lava plate on its
-    // west column leaves the east column as the way on.
+    // The start yard, Y 0; Bot B1 walks it. The lava plate on its west column
+    // leaves the east column as the way on.
     {0, 0, 0, "Pstred", "level9", "white"},
     {50, 0, 50, "Pstred", "level9", "white"},
     {0, 0, 100, "Pstred", "level9", "white"},
