@@ -99,7 +99,8 @@ TEST(CommandLine, WriteErrorsEndWithStatusOne) {
         const ProgramRun o = RunVelmora("--headless --frames 50 --data " + std::string(VELMORA_DATA_DIR) + " " +
                                         option + " /dev/full");
         EXPECT_EQ(o.status, 1) << option << "\n" << o.output;
-        EXPECT_NE(o.output.find("cannot write /dev/full"), std::string::npos) << option << "\n" << o.output;
+        EXPECT_NE(o.output.find("cannot write \"/dev/full\": No space left on device"), std::string::npos)
+            << option << "\n" << o.output;
     }
 }
 
@@ -127,7 +128,7 @@ TEST(CommandLine, BadReplayLineIsRefusedWithStatusTwo) {
     const ProgramRun o = RunVelmora("--headless --data " + std::string(VELMORA_DATA_DIR) + " --input " +
                                  folder.Path() + "/bad.replay --frames 10");
     EXPECT_EQ(o.status, 2) << o.output;
-    EXPECT_NE(o.output.find("bad.replay:3: unknown event \"jump\""), std::string::npos) << o.output;
+    EXPECT_NE(o.output.find("bad.replay\":3: unknown event \"jump\""), std::string::npos) << o.output;
 }
 
 TEST(CommandLine, HelpAndVersion) {

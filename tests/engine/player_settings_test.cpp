@@ -34,7 +34,7 @@ const ParseCase kParse[] = {
                 s.Keys(Action::Jump) == ActionKeys{key::Space, key::Mouse1} &&
                 s.Keys(Action::Fire) == ActionKeys{key::M, 0};
      }},
-    {"[keys]\nleave = none\n[gamepad]\ndead_zone = 90\n", 0, "",
+    {"[keys]\nleave = none\n[gamepad]\ndead_zone = 90\n", 2, "leave has no key",
      [](const PlayerSettings& s) {
          return s.Keys(Action::Leave) == ActionKeys{0, 0} && s.deadZone == 90;
      }},
@@ -92,8 +92,13 @@ TEST(SettingsFile, WhatIsWrittenReadsBackTheSame) {
     s.Keys(Action::Leave) = {0, 0};
     std::vector<SettingsWarning> w;
     EXPECT_EQ(ParseSettings(FormatSettings(s), w), s);
-    EXPECT_TRUE(w.empty());
+    // Only the cleared action is told of, and it is no fault of the file.
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_FALSE(w[0].fault);
+    EXPECT_NE(w[0].message.find("leave has no key"), std::string::npos) << w[0].message;
+    w.clear();
     EXPECT_EQ(ParseSettings(FormatSettings(PlayerSettings()), w), PlayerSettings());
+    EXPECT_TRUE(w.empty());
 }
 
 TEST(Bindings, PlayTranslatesThePhysicalKeyToTheActionsCode) {
