@@ -60,7 +60,7 @@ void SavedFile::Warn(const std::string& message, std::ostream& warn) {
 
 bool SavedFile::Save(const std::string& text, std::ostream& warn) {
     if (path_.empty()) {
-        Warn(std::string(what_) + " are not kept: neither " + variable_ +
+        Warn(std::string(what_) + " cannot be kept: neither " + variable_ +
                  " nor HOME names an absolute folder; the change lasts until the game ends",
              warn);
         return false;

@@ -58,6 +58,15 @@ const ParseCase kParse[] = {
     {"[cheats]\ngod = yes\n[sound]\nmusic_volume = 7\n", 1, "unknown section",
      [](const PlayerSettings& s) { return s.musicVolume == 7; }},
     {"[sound\nmusic_volume = 7\n", 1, "cannot read", [](const PlayerSettings& s) { return s.musicVolume == 100; }},
+    // Keys the file gives twice, or takes from an action until it has none:
+    // taken as written, and told of.
+    {"[keys]\nfire = SPACE, MOUSE1\njump = SPACE\n", 3, "SPACE is given to both fire (line 2) and jump",
+     [](const PlayerSettings& s) {
+         return s.Keys(Action::Jump) == ActionKeys{key::Space, 0} &&
+                s.Keys(Action::Fire) == ActionKeys{0, key::Mouse1};
+     }},
+    {"[keys]\njump = M, MOUSE1\n", 2, "fire is left without a key",
+     [](const PlayerSettings& s) { return s.Keys(Action::Fire) == ActionKeys{0, 0}; }},
     {"\xEF\xBB\xBF[sound]\r\nmusic_volume = 7\r\njust words\r\n", 3, "no name = value",
      [](const PlayerSettings& s) { return s.musicVolume == 7; }},
 };
