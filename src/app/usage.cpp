@@ -28,8 +28,12 @@ std::string BuildUsage() {
     for (size_t i = 0; i < folders.size() && i < kShown; ++i) s += "  " + engine::QuotedPath(folders[i]) + "\n";
     if (folders.size() > kShown) s += "  and " + std::to_string(folders.size() - kShown) + " more\n";
     s += "\nExit status:\n";
-    for (const usage::Status& st : usage::kExitStatus)
-        s += "  " + std::to_string(st.status) + "  " + st.text + "\n";
+    for (const usage::Status& st : usage::kExitStatus) {
+        std::string text = st.text;
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+            text.insert(at + 1, std::string(5, ' '));
+        s += "  " + std::to_string(st.status) + "  " + text + "\n";
+    }
     return s;
 }
 

@@ -57,8 +57,8 @@ struct Status {
 
 inline constexpr Status kExitStatus[] = {
     {0, "a normal end: the game was quit, the window closed, or --frames N frames were shown"},
-    {1, "an error, printed as \"velmora: error: ...\" (with a message box when a window is open "
-        "and the run is played: no box with --frames, --input, --timedemo or --screenshot)"},
+    {1, "an error, printed as \"velmora: error: ...\" (also in a message box when a window is\n"
+        "open and the run is played: not with --frames, --input, --timedemo or --screenshot)"},
     {2, "a bad option or a bad replay line"},
 };
 
