@@ -74,7 +74,7 @@ inline constexpr Key kPlayKeys[] = {
     {"M, or the left mouse button", "fire the laser"},
     {"Right Shift, or the middle mouse button", "slow motion (while the reserve lasts)"},
     {"Esc", "the leave-game question: Y or A quits to the menu, R restarts the level, N goes on"},
-    {"P or Pause", "pause and go on; losing the window's focus or the gamepad pauses too"},
+    {"P or Pause", "pause and go on (losing the window's focus or unplugging the gamepad pauses too)"},
     {"F1", "in the pause or on the main menu: the options screen (volumes, full screen, vsync, "
            "the frame counter, the gamepad's dead zone and the keys of every action)"},
     {"Alt+Enter", "toggle full screen"},
