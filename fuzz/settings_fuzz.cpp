@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t lines = 1;
     for (char c : text) lines += c == '\n';
     for (const engine::SettingsWarning& w : warnings)
-        if (w.line < 1 || static_cast<size_t>(w.line) > lines || w.message.empty() || w.message.size() > 400)
+        if (w.line < 1 || static_cast<size_t>(w.line) > lines || w.message.empty() ||
+            w.message.size() > 400)
             __builtin_trap();
     if (s.musicVolume < 0 || s.musicVolume > 100 || s.effectsVolume < 0 || s.effectsVolume > 100 ||
         s.deadZone < 0 || s.deadZone > 90)

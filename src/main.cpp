@@ -6,23 +6,23 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
-#include <string>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "app/data_search.h"
 #include "app/options.h"
 #include "app/player_files.h"
 #include "app/trace_writer.h"
-#include "flow/game_loop.h"
 #include "core/game_state.h"
-#include "flow/startup.h"
 #include "engine/file_writer.h"
 #include "engine/headless/headless.h"
 #include "engine/platform.h"
 #include "engine/quote.h"
 #include "engine/types.h"
+#include "flow/game_loop.h"
+#include "flow/startup.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ void CheckOutputFiles(const CommandLine& cl) {
 // A run nobody plays (a replay, a frame count, screenshots) shows no message
 // box: nobody would close it.
 bool Unattended(const CommandLine& cl) {
-    return cl.engine.maxFrames >= 0 || !cl.engine.inputFile.empty() || !cl.engine.screenshots.empty();
+    return cl.engine.maxFrames >= 0 || !cl.engine.inputFile.empty() ||
+           !cl.engine.screenshots.empty();
 }
 
 volatile std::sig_atomic_t gInMessageBox = 0, gSignals = 0;  // set and read by the handler only

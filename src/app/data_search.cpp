@@ -71,6 +71,6 @@ std::string FindDataFolder(const std::vector<std::string>& candidates) {
     }
     if (shown > kShown) looked += " and " + std::to_string(shown - kShown) + " more";
     throw engine::Error(std::string(allAbsent ? "missing file: " : "") +
-                        "no data folder found: setup.txt (letter case ignored) is in none of " + looked +
-                        "; give the folder with --data DIR");
+                        "no data folder found: setup.txt (letter case ignored) is in none of " +
+                        looked + "; give the folder with --data DIR");
 }

@@ -129,8 +129,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     const bool headlessReplay = cl.engine.headless && !cl.engine.inputFile.empty();
     if (cl.engine.maxFrames < 0 && (cl.engine.timedemo || headlessReplay)) {
         const int64_t length = ReplayLength(cl.engine.inputFile, cl.engine.timedemo);
-        cl.engine.maxFrames = cl.engine.timedemo ? std::max<int64_t>(length, 1)
-                                                 : length + usage::kReplayTailFrames;
+        cl.engine.maxFrames =
+            cl.engine.timedemo ? std::max<int64_t>(length, 1) : length + usage::kReplayTailFrames;
     }
     if (cl.engine.headless && !cl.engine.screenshots.empty())
         throw UsageError("option --screenshot needs a renderer and cannot be used with --headless");

@@ -38,7 +38,8 @@ bool ReadText(const std::string& path, std::string& text, bool& missing, std::os
             return false;
         }
     }
-    warn << "velmora: warning: " << engine::QuotedPath(path) << ": cannot be read (" << why << "); the defaults apply\n";
+    warn << "velmora: warning: " << engine::QuotedPath(path) << ": cannot be read (" << why
+         << "); the defaults apply\n";
     return false;
 }
 
@@ -65,7 +66,8 @@ engine::PlayerSettings ReadSettingsFile(const std::string& path, std::ostream& w
     engine::PlayerSettings s = engine::ParseSettings(text, warnings);
     const std::string name = engine::QuotedPath(path);
     for (size_t i = 0; i < warnings.size() && i < kWarningsPerFile; ++i)
-        warn << "velmora: warning: " << name << ":" << warnings[i].line << ": " << warnings[i].message << "\n";
+        warn << "velmora: warning: " << name << ":" << warnings[i].line << ": "
+             << warnings[i].message << "\n";
     if (warnings.size() > kWarningsPerFile)
         warn << "velmora: warning: " << name << ": " << warnings.size() - kWarningsPerFile
              << " more lines with warnings, not shown\n";

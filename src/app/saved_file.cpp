@@ -90,22 +90,26 @@ bool SavedFile::KeepCopy(std::ostream& warn) {
     try {
         bytes = engine::ReadWholeFile(real);
     } catch (const engine::Error& e) {
-        Warn(engine::QuotedPath(path_) + ": not saved over: no copy of it could be made (" + e.what() + ")", warn);
+        Warn(engine::QuotedPath(path_) + ": not saved over: no copy of it could be made (" +
+                 e.what() + ")",
+             warn);
         return false;
     }
     int err = 0;
     for (int n = 0; n < kMaxCopies; ++n) {
         const std::string copy = path_ + ".bak" + (n ? "." + std::to_string(n) : "");
         if (WriteNewFile(copy, bytes, st.st_mode & 0777)) {
-            warn << "velmora: warning: " << engine::QuotedPath(path_) << ": its faulty lines are kept in "
-                 << engine::QuotedPath(copy) << ", a copy of the file as it was\n";
+            warn << "velmora: warning: " << engine::QuotedPath(path_)
+                 << ": its faulty lines are kept in " << engine::QuotedPath(copy)
+                 << ", a copy of the file as it was\n";
             return true;
         }
         err = errno;
         if (err != EEXIST) break;
     }
     Warn(engine::QuotedPath(path_) + ": not saved over: no copy of it could be made beside it (" +
-             (err == EEXIST ? std::string("every name up to .bak.") + std::to_string(kMaxCopies - 1) + " is taken"
+             (err == EEXIST ? std::string("every name up to .bak.") +
+                                  std::to_string(kMaxCopies - 1) + " is taken"
                             : std::string(std::strerror(err))) +
              "); the file is kept as it was",
          warn);

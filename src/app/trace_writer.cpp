@@ -13,16 +13,18 @@
 TraceWriter::TraceWriter(GameState& g, const std::string& path) : g_(g), path_(path) {
     engine::WriteRules rules;
     rules.intoDevice = true;  // --trace /dev/stdout
-    rules.sync = false;       // a long trace need not wait for the disk
+    rules.sync = false;  // a long trace need not wait for the disk
     if (!out_.Open(path, rules))
         throw engine::UsageError("option --trace: cannot write " + engine::QuotedPath(path) + ": " +
                                  out_.Error());
     g_.ctx->SetFrameListener([this](int64_t frame) {
         const std::string& text = TraceFrame(line_, g_, frame);
         std::FILE* f = out_.Stream();
-        if (std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fputc('\n', f) == EOF) {
+        if (std::fwrite(text.data(), 1, text.size(), f) != text.size() ||
+            std::fputc('\n', f) == EOF) {
             failed_ = true;
-            throw engine::Error("cannot write " + engine::QuotedPath(path_) + ": " + std::strerror(errno));
+            throw engine::Error("cannot write " + engine::QuotedPath(path_) + ": " +
+                                std::strerror(errno));
         }
     });
 }

@@ -25,8 +25,10 @@ std::string BuildUsage() {
     // Folders from the environment, quoted and shortened; a long list is cut.
     constexpr size_t kShown = 8;
     const std::vector<std::string> folders = DataSearchFolders();
-    for (size_t i = 0; i < folders.size() && i < kShown; ++i) s += "  " + engine::QuotedPath(folders[i]) + "\n";
-    if (folders.size() > kShown) s += "  and " + std::to_string(folders.size() - kShown) + " more\n";
+    for (size_t i = 0; i < folders.size() && i < kShown; ++i)
+        s += "  " + engine::QuotedPath(folders[i]) + "\n";
+    if (folders.size() > kShown)
+        s += "  and " + std::to_string(folders.size() - kShown) + " more\n";
     s += "\nExit status:\n";
     for (const usage::Status& st : usage::kExitStatus) {
         std::string text = st.text;

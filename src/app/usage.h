@@ -57,8 +57,9 @@ struct Status {
 
 inline constexpr Status kExitStatus[] = {
     {0, "a normal end: the game was quit, the window closed, or --frames N frames were shown"},
-    {1, "an error, printed as \"velmora: error: ...\" (also in a message box when a window is\n"
-        "open and the run is played: not with --frames, --input, --timedemo or --screenshot)"},
+    {1,
+     "an error, printed as \"velmora: error: ...\" (also in a message box when a window is\n"
+     "open and the run is played: not with --frames, --input, --timedemo or --screenshot)"},
     {2, "a bad option or a bad replay line"},
 };
 
@@ -74,9 +75,11 @@ inline constexpr Key kPlayKeys[] = {
     {"M, or the left mouse button", "fire the laser"},
     {"Right Shift, or the middle mouse button", "slow motion (while the reserve lasts)"},
     {"Esc", "the leave-game question: Y or A quits to the menu, R restarts the level, N goes on"},
-    {"P or Pause", "pause and go on (losing the window's focus or unplugging the gamepad pauses too)"},
-    {"F1", "in the pause or on the main menu: the options screen (volumes, full screen, vsync, "
-           "the frame counter, the gamepad's dead zone and the keys of every action)"},
+    {"P or Pause",
+     "pause and go on (losing the window's focus or unplugging the gamepad pauses too)"},
+    {"F1",
+     "in the pause or on the main menu: the options screen (volumes, full screen, vsync, "
+     "the frame counter, the gamepad's dead zone and the keys of every action)"},
     {"Alt+Enter", "toggle full screen"},
 };
 
@@ -133,7 +136,8 @@ inline constexpr Variable kEnvironment[] = {
      "the folders searched for velmora after the ones beside the executable, separated by "
      "colons; empty and relative entries are ignored"},
     {"XDG_CONFIG_HOME", "the folder settings.ini is kept in (under velmora/); default ~/.config"},
-    {"XDG_STATE_HOME", "the folder the progress file is kept in (under velmora/); default ~/.local/state"},
+    {"XDG_STATE_HOME",
+     "the folder the progress file is kept in (under velmora/); default ~/.local/state"},
     {"HOME",
      "the home folder of the defaults above; when it is unset or not an absolute path and the "
      "XDG variable is too, the file is not kept and the first change says so"},

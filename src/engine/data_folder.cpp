@@ -129,8 +129,9 @@ std::string DataFolder::Resolve(std::string_view gamePath) const {
     if (real.empty()) {
         bool absent = false;
         const std::string cause = Cause(gamePath, absent);
-        throw Error(std::string(absent ? "missing file: the game asked for " : "cannot read the file the game asked for ") +
-                    "\"" + std::string(gamePath) + "\": " + cause);
+        throw Error(
+            std::string(absent ? "missing file: the game asked for " : "cannot read the file the game asked for ") +
+            "\"" + std::string(gamePath) + "\": " + cause);
     }
     return real;
 }

@@ -31,8 +31,8 @@ std::string ReadWholeFile(const std::string& realPath) {
     if (S_ISDIR(st.st_mode)) throw Error("cannot read " + QuotedPath(realPath) + ": is a folder");
     if (!S_ISREG(st.st_mode)) throw Error("cannot read " + QuotedPath(realPath) + ": not a regular file");
     if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes)
-        throw Error("cannot read " + QuotedPath(realPath) + ": " + std::to_string(st.st_size) + " bytes is more than the " +
-                    std::to_string(kMaxFileBytes >> 20) + " MiB a game file may have");
+        throw Error("cannot read " + QuotedPath(realPath) + ": " + std::to_string(st.st_size) +
+                    " bytes is more than the " + std::to_string(kMaxFileBytes >> 20) + " MiB a game file may have");
     std::string bytes(static_cast<size_t>(st.st_size), '\0');
     size_t done = 0;
     while (done < bytes.size()) {

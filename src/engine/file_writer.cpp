@@ -31,12 +31,10 @@ std::string BaseName(const std::string& path) {
 // Six letters or digits no other writer is likely to pick at the same moment;
 // the exclusive create makes a clash harmless (the next name is tried).
 std::string UniqueSuffix() {
-    static constexpr char kChars[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937_64 random([] {
         std::random_device device;
-        return (static_cast<uint64_t>(device()) << 32) ^ device() ^
-               static_cast<uint64_t>(::getpid());
+        return (static_cast<uint64_t>(device()) << 32) ^ device() ^ static_cast<uint64_t>(::getpid());
     }());
     std::string s(6, 'A');
     for (char& c : s) c = kChars[random() % (sizeof kChars - 1)];
@@ -202,8 +200,7 @@ void FileWriter::Abandon() {
     device_ = false;
 }
 
-std::string WriteWholeFile(const std::string& target, std::string_view bytes,
-                           const WriteRules& rules) {
+std::string WriteWholeFile(const std::string& target, std::string_view bytes, const WriteRules& rules) {
     FileWriter w;
     if (!w.Open(target, rules)) return w.Error();
     if (!w.Write(bytes)) {

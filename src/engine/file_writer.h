@@ -22,8 +22,8 @@ namespace engine {
 
 struct WriteRules {
     bool makeFolders = false;  // create the missing folders above the target
-    bool intoDevice = false;   // write into a FIFO or character device in place
-    bool sync = true;          // on disk before the rename (a long trace skips it)
+    bool intoDevice = false;  // write into a FIFO or character device in place
+    bool sync = true;  // on disk before the rename (a long trace skips it)
 };
 
 class FileWriter {
@@ -63,8 +63,7 @@ private:
 std::string CheckWritable(const std::string& target, const WriteRules& rules = {});
 
 // Open, Write and Commit in one; the error is "" on success.
-std::string WriteWholeFile(const std::string& target, std::string_view bytes,
-                           const WriteRules& rules = {});
+std::string WriteWholeFile(const std::string& target, std::string_view bytes, const WriteRules& rules = {});
 
 // The file a path names once its symbolic links are followed (the path itself
 // when it is no link; a dangling link gives the file it would create).

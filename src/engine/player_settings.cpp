@@ -128,8 +128,7 @@ std::vector<std::string> KeyNotes(const PlayerSettings& before, const PlayerSett
             notes.push_back(std::string(other.name) + " is left without a key (" + name +
                             " took its keys); it cannot be done in play");
     }
-    if (after.Keys(changed) == ActionKeys{})
-        notes.push_back(name + " has no key; it cannot be done in play");
+    if (after.Keys(changed) == ActionKeys{}) notes.push_back(name + " has no key; it cannot be done in play");
     return notes;
 }
 

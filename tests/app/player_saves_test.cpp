@@ -80,8 +80,8 @@ struct SaveCase {
 TEST(PlayerSaves, ThePlayersFileIsNeverLostOrWrittenThroughALink) {
     const std::string saved = engine::FormatSettings(Quieter());
     const SaveCase cases[] = {
-        {"a faulty file is copied aside first",
-         [&](const std::string& d) { Put(d + "/settings.ini", kFaulty); }, "kept in",
+        {"a faulty file is copied aside first", [&](const std::string& d) { Put(d + "/settings.ini", kFaulty); },
+         "kept in",
          [&](const std::string& d) {
              EXPECT_EQ(Read(d + "/settings.ini.bak"), kFaulty);
              EXPECT_EQ(Read(d + "/settings.ini"), saved);
@@ -105,8 +105,7 @@ TEST(PlayerSaves, ThePlayersFileIsNeverLostOrWrittenThroughALink) {
              for (int n = 0; n < 100; ++n)
                  fs::create_directories(d + "/settings.ini.bak" + (n ? "." + std::to_string(n) : ""));
          },
-         "no copy of it could be made",
-         [&](const std::string& d) { EXPECT_EQ(Read(d + "/settings.ini"), kFaulty); }},
+         "no copy of it could be made", [&](const std::string& d) { EXPECT_EQ(Read(d + "/settings.ini"), kFaulty); }},
         {"a read-only file is not replaced",
          [&](const std::string& d) {
              Put(d + "/settings.ini", "[sound]\nmusic_volume = 10\n");
@@ -166,8 +165,8 @@ TEST(PlayerSaves, ThePlayersFileIsNeverLostOrWrittenThroughALink) {
         // Nothing of the writer's own is left beside the file.
         for (const auto& e : fs::directory_iterator(dir)) {
             const std::string name = e.path().filename().string();
-            EXPECT_TRUE(name.rfind("settings.ini", 0) == 0 && (name.size() == 12 || name.find(".bak") == 12 ||
-                                                               name == "settings.ini.new"))
+            EXPECT_TRUE(name.rfind("settings.ini", 0) == 0 &&
+                        (name.size() == 12 || name.find(".bak") == 12 || name == "settings.ini.new"))
                 << name;
         }
     }
@@ -187,8 +186,7 @@ TEST(PlayerSaves, WithoutAFolderTheFirstChangeSaysItIsNotKept) {
         EXPECT_FALSE(WriteProgressFile(files, 3, out));
         EXPECT_FALSE(WriteProgressFile(files, 4, out));
         const std::string said = out.str();
-        EXPECT_EQ(Count(said, "velmora: warning: the settings cannot be kept: neither XDG_CONFIG_HOME nor HOME"),
-                  1u)
+        EXPECT_EQ(Count(said, "velmora: warning: the settings cannot be kept: neither XDG_CONFIG_HOME nor HOME"), 1u)
             << said;
         EXPECT_EQ(Count(said, "velmora: warning: the progress cannot be kept: neither XDG_STATE_HOME nor HOME"), 1u)
             << said;

@@ -27,7 +27,8 @@ protected:
         NoLeakCheckForWindowedChild();
         const fs::path real(VELMORA_DATA_DIR);
         for (const fs::directory_entry& e : fs::directory_iterator(real))
-            if (e.path().filename() != "media") fs::create_symlink(e.path(), fs::path(data.Path()) / e.path().filename());
+            if (e.path().filename() != "media")
+                fs::create_symlink(e.path(), fs::path(data.Path()) / e.path().filename());
         fs::create_directory(fs::path(data.Path()) / "media");
         for (const fs::directory_entry& e : fs::directory_iterator(real / "media"))
             if (e.path().filename() != "alien.md2")

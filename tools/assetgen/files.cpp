@@ -27,8 +27,9 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     if (ec) throw std::runtime_error("cannot create the folder of " + path + ": " + ec.message());
     // Whole or not at all: a new file beside the old one, renamed over it, so
     // a failed run leaves the last data folder as it was.
-    const std::string why = engine::WriteWholeFile(
-        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), NoSync());
+    const std::string why =
+        engine::WriteWholeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                               NoSync());
     if (!why.empty()) throw std::runtime_error("cannot write " + path + ": " + why);
 }
 

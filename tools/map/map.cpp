@@ -12,12 +12,12 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "flow/startup.h"
 #include "enemies/models.h"
 #include "engine/file_writer.h"
 #include "engine/gl/png_io.h"
-#include "engine/quote.h"
 #include "engine/headless/headless.h"
+#include "engine/quote.h"
+#include "flow/startup.h"
 #include "levels/level_table.h"
 #include "plan.h"
 #include "routes.h"

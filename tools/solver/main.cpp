@@ -16,12 +16,12 @@
 #include <sstream>
 #include <string>
 
-#include "flow/game_loop.h"
 #include "driver.h"
-#include "game_pilot.h"
 #include "engine/file_writer.h"
 #include "engine/headless/headless.h"
 #include "engine/replay/replay.h"
+#include "flow/game_loop.h"
+#include "game_pilot.h"
 #include "routes.h"
 
 namespace {

@@ -108,7 +108,8 @@ Image ReadPng(const std::string& path) {
     PngError err;
     const bool ok = ReadRows(f, &img.rgba, &img.width, &img.height, &err);
     std::fclose(f);
-    if (!ok) throw Error(QuotedPath(path) + " is not a readable PNG: " + (err.message[0] ? err.message : "read failed"));
+    if (!ok)
+        throw Error(QuotedPath(path) + " is not a readable PNG: " + (err.message[0] ? err.message : "read failed"));
     img.hasAlpha = false;
     return img;
 }
