@@ -98,7 +98,7 @@ bool SavedFile::KeepCopy(std::ostream& warn) {
     int err = 0;
     for (int n = 0; n < kMaxCopies; ++n) {
         const std::string copy = path_ + ".bak" + (n ? "." + std::to_string(n) : "");
-        if (WriteNewFile(copy, bytes, st.st_mode & 0777)) {
+        if (WriteNewFile(copy, bytes, st.st_mode ? st.st_mode & 0777 : 0600)) {
             warn << "velmora: warning: " << engine::QuotedPath(path_)
                  << ": its faulty lines are kept in " << engine::QuotedPath(copy)
                  << ", a copy of the file as it was\n";

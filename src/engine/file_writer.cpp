@@ -29,13 +29,20 @@ std::string BaseName(const std::string& path) {
 }
 
 // Six letters or digits no other writer is likely to pick at the same moment;
-// the exclusive create makes a clash harmless (the next name is tried).
+// the exclusive create makes a clash harmless (the next name is tried). The
+// generator is seeded again in a forked child, which would otherwise draw the
+// same names as its parent.
 std::string UniqueSuffix() {
-    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937_64 random([] {
+    static constexpr char kChars[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 random;
+    thread_local pid_t seededFor = 0;
+    if (seededFor != ::getpid()) {
+        seededFor = ::getpid();
         std::random_device device;
-        return (static_cast<uint64_t>(device()) << 32) ^ device() ^ static_cast<uint64_t>(::getpid());
-    }());
+        random.seed((static_cast<uint64_t>(device()) << 32) ^ device() ^
+                    static_cast<uint64_t>(seededFor));
+    }
     std::string s(6, 'A');
     for (char& c : s) c = kChars[random() % (sizeof kChars - 1)];
     return s;
