@@ -110,6 +110,10 @@ bool WriteProgressFile(PlayerFiles& files, int16_t level, std::ostream& warn) {
     return files.progressFile.Save("level " + std::to_string(level) + "\n", warn);
 }
 
+bool WriteProgressFile(const std::string& path, int16_t level, std::ostream& warn) {
+    return SavedFile(path, "the progress", "XDG_STATE_HOME").Save("level " + std::to_string(level) + "\n", warn);
+}
+
 PlayerFiles LoadPlayerFiles(bool used, std::ostream& warn) {
     PlayerFiles f;
     f.used = used;

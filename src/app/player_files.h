@@ -41,6 +41,8 @@ int16_t ReadProgressFile(const std::string& path, std::ostream& warn, bool& hadF
 // warning when that fails. A file with faulty lines is first copied aside.
 bool WriteSettingsFile(PlayerFiles& files, const engine::PlayerSettings& s, std::ostream& warn);
 bool WriteProgressFile(PlayerFiles& files, int16_t level, std::ostream& warn);
+// The same for a file named outright (no copy aside, nothing kept between saves).
+bool WriteProgressFile(const std::string& path, int16_t level, std::ostream& warn);
 
 // The warnings one file gives before the rest are counted in one line.
 constexpr size_t kWarningsPerFile = 5;

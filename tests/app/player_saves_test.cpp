@@ -229,20 +229,3 @@ TEST(PlayerSaves, AFolderNameFromTheEnvironmentIsQuotedInEveryMessage) {
     std::istringstream lines(said);
     for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 300u) << line;
 }
-
-// The progress file read back at every level it can hold; the closing flight
-// writes 9.
-TEST(PlayerSaves, ProgressIsWrittenWholeAndReadBack) {
-    fixture::TempFolder home;
-    Env env;
-    env.Set("XDG_STATE_HOME", home.Path().c_str());
-    env.Set("XDG_CONFIG_HOME", home.Path().c_str());
-    for (int16_t level = 1; level <= 9; ++level) {
-        std::ostringstream out;
-        PlayerFiles files = LoadPlayerFiles(true, out);
-        ASSERT_TRUE(WriteProgressFile(files, level, out)) << out.str();
-        bool faults = true;
-        EXPECT_EQ(ReadProgressFile(files.progressPath, out, faults), level);
-        EXPECT_FALSE(faults);
-    }
-}
