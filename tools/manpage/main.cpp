@@ -3,11 +3,11 @@
 //   velmora-manpage VERSION DATE OUT
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <string>
 
 #include "app/usage.h"
+#include "engine/file_writer.h"
 
 namespace {
 
@@ -86,11 +86,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: velmora-manpage VERSION DATE OUT\n");
         return 2;
     }
-    std::ofstream out(argv[3], std::ios::binary);
-    out << Page(argv[1], argv[2]);
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "velmora-manpage: cannot write %s\n", argv[3]);
+    const std::string why = engine::WriteWholeFile(argv[3], Page(argv[1], argv[2]));
+    if (!why.empty()) {
+        std::fprintf(stderr, "velmora-manpage: cannot write %s: %s\n", argv[3], why.c_str());
         return 1;
     }
     return 0;
