@@ -47,9 +47,6 @@ public:
     void Abandon();
 
     const std::string& Error() const { return error_; }
-    // The file that is replaced (a link's target), and the new file's name.
-    const std::string& Target() const { return target_; }
-    const std::string& TempPath() const { return temp_; }
 
 private:
     bool Fail(const std::string& why);
