@@ -70,6 +70,8 @@ cases=(
   'space/a.cpp|#include "flow/reset.h"|1'
   'player/a.cpp|#include "levels/levels.h"|1'
   'world/a.cpp|#include "engine/types.h"|1'
+  'world/a.cpp|#include "engine/trig.h"|0'
+  'core/a.cpp|#include "content/asset_files.h"|0'
   'app/a.cpp|#include "levels/levels.h"|1'
   'newdir/a.cpp|#include "core/game_state.h"|1'
   'flow/a.cpp|#include "space/space_game.h"|0'

@@ -63,7 +63,7 @@ origin() { xwininfo -root -tree | sed -n 's/.*"Velmora": ("velmora" "velmora")  
 
 # Every wait is for a condition, up to a deadline that a loaded machine stays
 # well inside; nothing waits a fixed time.
-patience=20  # seconds
+patience=60  # seconds: a start-up under heavy load has taken over 20
 until_true() {  # command...: polls it until it succeeds or the deadline passes
   local end=$((SECONDS + patience))
   until "$@"; do
@@ -112,7 +112,9 @@ for wm in openbox none; do
   pids+=($game)
   # until the level runs (frame 64 on) and the status bar is up
   until_true shows "$work/a.xwd" 1280x720+0+0 160 0 1.2 || true
-  if ! wait_for "1280x720+0+0"; then echo "$wm: full screen at the start"; status=1; fi
+  if ! wait_for "1280x720+0+0"; then
+    echo "$wm: full screen at the start"; sed 's/^/  game: /' "$work/out.txt" | head -20; status=1
+  fi
   # the title is the game's name and nothing more
   title="$(xdotool search --class velmora getwindowname 2>/dev/null | head -1)"
   if [ "$title" != Velmora ]; then echo "$wm: window title is \"$title\", not \"Velmora\""; status=1; fi
