@@ -310,14 +310,19 @@ void Driver::Fly(const GameState& g, const Step& s, Keys& k) const {
             }
             return;
         case Flight::LetGoNear:
+        case Flight::LetGoNearTurnLeft:
         case Flight::LetGoAbreast: {
             // Steer in the air (a take-off from a turning platform is only as
             // true as its last turn), then drop onto the point.
             Face(g, x, s.z, k);
-            const bool walkOn = s.jump.flight == Flight::LetGoNear
-                                    ? dist > lead + 1
-                                    : dx * engine::Sin(g.AlienAngle) + dz * engine::Cos(g.AlienAngle) > lead;
+            const bool walkOn = s.jump.flight == Flight::LetGoAbreast
+                                    ? dx * engine::Sin(g.AlienAngle) + dz * engine::Cos(g.AlienAngle) > lead
+                                    : dist > lead + 1;
             if (walkOn) k[engine::key::Up] = true;
+            if (!walkOn && s.jump.flight == Flight::LetGoNearTurnLeft) {
+                k[engine::key::Right] = false;
+                k[engine::key::Left] = true;
+            }
             // Only the walking step catches a moving platform, and in the frame the
             // descent hands over to the fall both move the alien: at long frames
             // that can carry it through a platform's window. Coming down over one,

@@ -84,6 +84,9 @@ enum class Flight {
     // Face (x, z) and walk on while it lies more than a step and a half ahead along the
     // heading.
     LetGoAbreast,
+    // LetGoNear, then turn left on the way down: the view from behind swings off the floor
+    // just left before the drop takes the eye down past it.
+    LetGoNearTurnLeft,
 };
 enum class Done {
     NearPoint,  // standing within 12 of (x, z), by a jump or on foot
