@@ -170,14 +170,14 @@ constexpr Expectation kGoal{"", 0.99f, 5, 0};
 
 // Replays that keep figures of their own. Level 1 keeps the layout every earlier
 // check was made against; its figures are recorded so that they do not get
-// worse. The others do not reach the goal yet, each for a drop from a high
-// floor, where the view from behind the falling alien passes under the floor
-// it left (level 6: the terrace down to the lookout and the hop from the
-// lookout; level 7, at 60 frames a second: the north landing down into the
-// twins' pit).
+// worse. Level 6 does not reach the goal yet: from the terrace down to the
+// lookout, and in the hop from the lookout, the view from behind the alien
+// passes under the terrace it left.
 const Expectation kOwnFigures[] = {
-    {"level1.replay", 0.992f, 8, 8},      {"level1_dt05.replay", 0.989f, 10, 20}, {"level6.replay", 0.99f, 6, 8},
-    {"level6_dt05.replay", 0.99f, 7, 16}, {"level7_dt05.replay", 0.99f, 6, 0},
+    {"level1.replay", 0.992f, 8, 8},
+    {"level1_dt05.replay", 0.989f, 10, 20},
+    {"level6.replay", 0.99f, 6, 8},
+    {"level6_dt05.replay", 0.99f, 7, 16},
 };
 
 const Expectation& ExpectedFor(const std::string& file) {
