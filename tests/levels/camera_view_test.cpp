@@ -168,16 +168,11 @@ struct Expectation {
 // row (5 frames at 30 a second, 10 at 60).
 constexpr Expectation kGoal{"", 0.99f, 5, 0};
 
-// Replays that keep figures of their own. Level 1 keeps the layout every earlier
-// check was made against; its figures are recorded so that they do not get
-// worse. Level 6 does not reach the goal yet: from the terrace down to the
-// lookout, and in the hop from the lookout, the view from behind the alien
-// passes under the terrace it left.
+// Level 1 keeps the layout every earlier check was made against; its figures
+// are recorded so that they do not get worse.
 const Expectation kOwnFigures[] = {
     {"level1.replay", 0.992f, 8, 8},
     {"level1_dt05.replay", 0.989f, 10, 20},
-    {"level6.replay", 0.99f, 6, 8},
-    {"level6_dt05.replay", 0.99f, 7, 16},
 };
 
 const Expectation& ExpectedFor(const std::string& file) {

@@ -311,6 +311,7 @@ void Driver::Fly(const GameState& g, const Step& s, Keys& k) const {
             return;
         case Flight::LetGoNear:
         case Flight::LetGoNearTurnLeft:
+        case Flight::LetGoNearTurnRight:
         case Flight::LetGoAbreast: {
             // Steer in the air (a take-off from a turning platform is only as
             // true as its last turn), then drop onto the point.
@@ -319,9 +320,10 @@ void Driver::Fly(const GameState& g, const Step& s, Keys& k) const {
                                     ? dx * engine::Sin(g.AlienAngle) + dz * engine::Cos(g.AlienAngle) > lead
                                     : dist > lead + 1;
             if (walkOn) k[engine::key::Up] = true;
-            if (!walkOn && s.jump.flight == Flight::LetGoNearTurnLeft) {
-                k[engine::key::Right] = false;
-                k[engine::key::Left] = true;
+            if (!walkOn && s.jump.flight != Flight::LetGoNear && s.jump.flight != Flight::LetGoAbreast) {
+                const bool left = s.jump.flight == Flight::LetGoNearTurnLeft;
+                k[engine::key::Left] = left;
+                k[engine::key::Right] = !left;
             }
             // Only the walking step catches a moving platform, and in the frame the
             // descent hands over to the fall both move the alien: at long frames
@@ -362,12 +364,17 @@ void Driver::TakeOffKeys(const GameState& g, const Step& s, Keys& k) {
         TurnerTakeOffKeys(g, s, k);
         return;
     }
+    if (j.takeOff == TakeOff::AsFacing) {
+        if (!s.until || s.until(g)) k[engine::key::Space] = true;
+        return;
+    }
     const float x = JumpX(g, s);
     const float dx = x - g.AlienX, dz = s.z - g.AlienZ;
     const float dist = std::sqrt(dx * dx + dz * dz);
     const float allowance = TakeOffAllowance(g);
     const float err = Face(g, x, s.z, k);
     switch (j.takeOff) {
+        case TakeOff::AsFacing: return;  // taken above
         case TakeOff::Reach: {
             if (std::fabs(err) < 2 * allowance) k[engine::key::Up] = true;
             const bool farEnough = j.nearest <= 0 || dist > j.nearest;
