@@ -360,12 +360,13 @@ bool Driver::Land(const GameState& g, const Step& s) {
 // The keys on the ground, up to and with the take-off.
 void Driver::TakeOffKeys(const GameState& g, const Step& s, Keys& k) {
     const JumpPlan& j = s.jump;
-    if (j.takeOff != TakeOff::Reach && j.takeOff != TakeOff::OnTheRun && OnAnyTurningPlatform(g)) {
-        TurnerTakeOffKeys(g, s, k);
-        return;
-    }
+    // Whichever way the alien faces, on a turning platform too.
     if (j.takeOff == TakeOff::AsFacing) {
         if (!s.until || s.until(g)) k[engine::key::Space] = true;
+        return;
+    }
+    if (j.takeOff != TakeOff::Reach && j.takeOff != TakeOff::OnTheRun && OnAnyTurningPlatform(g)) {
+        TurnerTakeOffKeys(g, s, k);
         return;
     }
     const float x = JumpX(g, s);
@@ -468,7 +469,8 @@ void Driver::TurnerTakeOffKeys(const GameState& g, const Step& s, Keys& k) {
             return;
         }
         case TakeOff::Reach:
-        case TakeOff::OnTheRun: return;  // these take off as off a platform
+        case TakeOff::OnTheRun:
+        case TakeOff::AsFacing: return;  // these take off as off a platform
     }
 }
 
