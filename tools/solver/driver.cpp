@@ -320,10 +320,11 @@ void Driver::Fly(const GameState& g, const Step& s, Keys& k) const {
                                     ? dx * engine::Sin(g.AlienAngle) + dz * engine::Cos(g.AlienAngle) > lead
                                     : dist > lead + 1;
             if (walkOn) k[engine::key::Up] = true;
-            if (!walkOn && s.jump.flight != Flight::LetGoNear && s.jump.flight != Flight::LetGoAbreast) {
-                const bool left = s.jump.flight == Flight::LetGoNearTurnLeft;
-                k[engine::key::Left] = left;
-                k[engine::key::Right] = !left;
+            const bool turnLeft = s.jump.flight == Flight::LetGoNearTurnLeft;
+            const bool turnRight = s.jump.flight == Flight::LetGoNearTurnRight;
+            if (!walkOn && (turnLeft || turnRight)) {  // over the point: turn on the way down
+                k[engine::key::Left] = turnLeft;
+                k[engine::key::Right] = turnRight;
             }
             // Only the walking step catches a moving platform, and in the frame the
             // descent hands over to the fall both move the alien: at long frames
