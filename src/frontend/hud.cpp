@@ -69,6 +69,7 @@ void DrawHud(GameState& g) {
     text[n++] = ' ';
     text[n++] = ' ';
     g.Interface2D.SetTextColor(g.Helper.Color(255, 255, 255, 255));
+    g.Interface2D.SetTextAnchor(engine::Anchor::TopLeft);  // over the status bar, wherever it stands
     if (g.Tools.FrameCounterShown())
         g.Interface2D.DrawText(g.Helper.Vector2(300, 0), std::string_view(text, n));
 
@@ -79,4 +80,5 @@ void DrawHud(GameState& g) {
     n = g.SlowMo > 0 ? HudNumber(g.SlowMo, text) : (text[0] = '0', 1);
     g.Interface2D.DrawText(g.Helper.Vector2(179, 29), std::string_view(text, n));
     g.Interface2D.SetTextColor(g.Helper.Color(255, 255, 255, 255));
+    g.Interface2D.SetTextAnchor(engine::Anchor::Middle);
 }
