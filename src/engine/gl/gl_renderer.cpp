@@ -60,6 +60,7 @@ GlRenderer::GlRenderer(const WindowOptions& options) : window_(std::make_shared<
         caps_.maxAnisotropy = maxAniso;
     }
     while (glGetError() != GL_NO_ERROR) {}
+    autoSamples_ = AutoSamples();
     samples_ = SamplesWanted();
     layout_ = CurrentLayout();
     cache_ = std::make_unique<GpuCache>();
@@ -84,7 +85,7 @@ GlRenderer::~GlRenderer() {
 }
 
 int GlRenderer::SamplesWanted() const {
-    const int wanted = antiAliasing_ == kAutoSamples ? AutoSamples() : antiAliasing_;
+    const int wanted = antiAliasing_ == kAutoSamples ? autoSamples_ : antiAliasing_;
     // A count the driver lacks is shown as unavailable on the options screen;
     // the picture then has the most the driver has.
     const int samples = std::min(wanted, caps_.maxSamples);
