@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "engine/trig.h"
 #include "engine/types.h"
 
 namespace {
@@ -25,7 +26,7 @@ int64_t ArcCos(float x) {
     if (x != 0.0f && x != 1.0f) {
         const double xd = x;
         // Rounded to four decimals the way a fixed-point value is: halves to even.
-        r = static_cast<int64_t>(std::nearbyint(std::atan(std::sqrt(1.0 - xd * xd) / xd) * 10000.0));
+        r = static_cast<int64_t>(std::nearbyint(engine::Atan(std::sqrt(1.0 - xd * xd) / xd) * 10000.0));
     }
     if (x < 0.0f) r = kPi + r;  // r is negative here: the result lies in 3.141/2 .. 3.141
     if (x == 0.0f) r = 15709;

@@ -7,6 +7,7 @@
 
 #include "enemies/enemy_common.h"
 #include "enemies/walkers.h"
+#include "engine/trig.h"
 #include "world/static_index.h"
 
 using enemy::BotReach;
@@ -15,7 +16,7 @@ using enemy::StepForward;
 namespace {
 
 Vec3 Ahead(const Enemy& b, float dist, float heading) {
-    return {b.X + dist * std::sin(heading), b.Y, b.Z + dist * std::cos(heading)};
+    return {b.X + dist * engine::Sin(heading), b.Y, b.Z + dist * engine::Cos(heading)};
 }
 
 }  // namespace

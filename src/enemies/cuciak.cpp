@@ -7,6 +7,7 @@
 #include "core/math_helpers.h"
 #include "enemies/enemy_common.h"
 #include "enemies/walkers.h"
+#include "engine/trig.h"
 
 using enemy::ProbeOutside;
 using enemy::StepForward;
@@ -75,8 +76,8 @@ void ColCuciak(GameState& g) {
         const Enemy& c = g.Cuciak[j];
         const Vec3 boxes[3] = {
             {c.X, c.Y, c.Z},
-            {c.X + 16 * std::sin(c.TY + 1.27f), c.Y, c.Z + 16 * std::cos(c.TY + 1.27f)},
-            {c.X + 16 * std::sin(c.TY - 1.27f), c.Y, c.Z + 16 * std::cos(c.TY - 1.27f)},
+            {c.X + 16 * engine::Sin(c.TY + 1.27f), c.Y, c.Z + 16 * engine::Cos(c.TY + 1.27f)},
+            {c.X + 16 * engine::Sin(c.TY - 1.27f), c.Y, c.Z + 16 * engine::Cos(c.TY - 1.27f)},
         };
         for (const Vec3& b : boxes) {
             const bool inside = b.x - 25 <= g.AlienX && g.AlienX <= b.x + 25 &&

@@ -10,14 +10,15 @@
 #include "core/checked_index.h"
 #include "core/game_state.h"
 #include "core/parking.h"
+#include "engine/trig.h"
 
 namespace enemy {
 
 // True when the point `dist` units ahead along the heading lies outside the
 // patrol rectangle, which makes the walkers turn (always towards larger TY).
 inline bool ProbeOutside(const Enemy& e, float dist = 20.0f) {
-    const float px = e.X + dist * std::sin(e.TY);
-    const float pz = e.Z + dist * std::cos(e.TY);
+    const float px = e.X + dist * engine::Sin(e.TY);
+    const float pz = e.Z + dist * engine::Cos(e.TY);
     return px < e.X1 || px > e.X2 || pz < e.Z1 || pz > e.Z2;
 }
 
@@ -30,8 +31,8 @@ inline bool BotReach(const GameState& g, const Enemy& e) {
 
 // Forward by TimeScale(v) along the heading, one TimeScale call per axis.
 inline void StepForward(GameState& g, Enemy& e, float v) {
-    e.X += g.Tools.TimeScale(v) * std::sin(e.TY);
-    e.Z += g.Tools.TimeScale(v) * std::cos(e.TY);
+    e.X += g.Tools.TimeScale(v) * engine::Sin(e.TY);
+    e.Z += g.Tools.TimeScale(v) * engine::Cos(e.TY);
 }
 
 // A bot's animation step: every model of its slot, in the order given, is moved

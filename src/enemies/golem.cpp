@@ -8,6 +8,7 @@
 #include "core/angles.h"
 #include "enemies/enemy_common.h"
 #include "enemies/walkers.h"
+#include "engine/trig.h"
 
 using enemy::ProbeOutside;
 using enemy::StepForward;
@@ -50,9 +51,9 @@ void chodzaGolemov(GameState& g) {
             g.MaterialLib.SelectMaterial(material);
             g.MaterialLib.SetMaterialColor(g.Helper.Color(grey, grey, grey, 255));
 
-            e.PX = e.X + 45 * std::sin(e.TY);
+            e.PX = e.X + 45 * engine::Sin(e.TY);
             e.PY = e.Y + 2;
-            e.PZ = e.Z + 45 * std::cos(e.TY);
+            e.PZ = e.Z + 45 * engine::Cos(e.TY);
             g.MeshBuilder.SelectMesh(At(g.EnemyH.prach, i, "EnemyH.prach"));
             g.MeshBuilder.SetPosition(g.Helper.Vector3(e.PX, e.PY, e.PZ));
             g.MeshBuilder.SetMaterial(material);

@@ -5,6 +5,7 @@
 #include "core/angles.h"
 #include "enemies/enemy_common.h"
 #include "enemies/walkers.h"
+#include "engine/trig.h"
 
 using enemy::ProbeOutside;
 using enemy::StepForward;
@@ -18,7 +19,7 @@ void ChodzaMagicov(GameState& g) {
         if (ProbeOutside(m)) m.TY += g.Tools.TimeScale(speed * 0.03f * m.Rych);
         StepForward(g, m, m.Rych * speed * 0.4f);
         m.Phase += g.Tools.TimeScale(speed * 0.09f);
-        const float bob = 5 * std::sin(m.Phase);
+        const float bob = 5 * engine::Sin(m.Phase);
 
         g.MeshBuilder.SelectMesh(At(g.EnemyH.brain, i, "EnemyH.brain"));
         g.MeshBuilder.SetPosition(g.Helper.Vector3(m.X, m.Y + 10 + bob, m.Z));

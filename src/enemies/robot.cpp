@@ -7,6 +7,7 @@
 #include "core/math_helpers.h"
 #include "enemies/enemy_common.h"
 #include "enemies/walkers.h"
+#include "engine/trig.h"
 
 using enemy::ProbeOutside;
 using enemy::StepForward;
@@ -19,8 +20,8 @@ namespace {
 bool AlienInCorridor(const GameState& g, Enemy& r) {
     bool any = false;
     for (float d : {50.0f, 90.0f, 135.0f}) {
-        r.PX = r.X + d * std::sin(r.TY);
-        r.PZ = r.Z + d * std::cos(r.TY);
+        r.PX = r.X + d * engine::Sin(r.TY);
+        r.PZ = r.Z + d * engine::Cos(r.TY);
         if (r.PX - 22 < g.AlienX && g.AlienX < r.PX + 22 && r.PZ - 22 < g.AlienZ &&
             g.AlienZ < r.PZ + 22 && r.PY - 50 < g.AlienY && g.AlienY < r.PY + 50)
             any = true;

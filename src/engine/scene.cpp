@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "engine/trig.h"
+
 namespace engine {
 
 namespace {
@@ -10,7 +12,7 @@ constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 }
 
 Mat3 RotationX(float degrees) {
-    const float a = degrees * kDegToRad, c = std::cos(a), s = std::sin(a);
+    const float a = degrees * kDegToRad, c = engine::Cos(a), s = engine::Sin(a);
     Mat3 r;
     r.m[1][1] = c; r.m[1][2] = -s;
     r.m[2][1] = s; r.m[2][2] = c;
@@ -19,7 +21,7 @@ Mat3 RotationX(float degrees) {
 
 Mat3 RotationY(float degrees) {
     // (0, 0, 1) -> (sin, 0, cos): a growing heading turns right.
-    const float a = degrees * kDegToRad, c = std::cos(a), s = std::sin(a);
+    const float a = degrees * kDegToRad, c = engine::Cos(a), s = engine::Sin(a);
     Mat3 r;
     r.m[0][0] = c;  r.m[0][2] = s;
     r.m[2][0] = -s; r.m[2][2] = c;
@@ -27,7 +29,7 @@ Mat3 RotationY(float degrees) {
 }
 
 Mat3 RotationZ(float degrees) {
-    const float a = degrees * kDegToRad, c = std::cos(a), s = std::sin(a);
+    const float a = degrees * kDegToRad, c = engine::Cos(a), s = engine::Sin(a);
     Mat3 r;
     r.m[0][0] = c; r.m[0][1] = -s;
     r.m[1][0] = s; r.m[1][1] = c;

@@ -8,6 +8,7 @@
 
 #include "core/parking.h"
 #include "enemies/walkers.h"
+#include "engine/trig.h"
 #include "flow/level_sequence.h"
 #include "flow/reset.h"
 #include "flow/startup.h"
@@ -77,8 +78,8 @@ void GameplayUpdate(GameState& g) {
     if (g.ImpactAge > 12) {
         // park the impact burst 100 units behind the alien
         SelectParch(g);
-        g.Particle.MoveEmitter(g.Helper.Vector3(g.AlienX - 100 * std::sin(g.AlienAngle), g.AlienY,
-                                                g.AlienZ - 100 * std::cos(g.AlienAngle)));
+        g.Particle.MoveEmitter(g.Helper.Vector3(g.AlienX - 100 * engine::Sin(g.AlienAngle), g.AlienY,
+                                                g.AlienZ - 100 * engine::Cos(g.AlienAngle)));
     }
     if (g.LevelNo == 8) {
         SelectParch(g);

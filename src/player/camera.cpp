@@ -3,6 +3,7 @@
 // towards the goal and notices a fall below the world.
 #include "player/camera.h"
 
+#include "engine/trig.h"
 #include "world/static_index.h"
 
 #include <cmath>
@@ -11,8 +12,8 @@
 #include "core/parking.h"
 
 void CamPos(GameState& g) {
-    const float s = std::sin(g.AlienAngle);
-    const float c = std::cos(g.AlienAngle);
+    const float s = engine::Sin(g.AlienAngle);
+    const float c = engine::Cos(g.AlienAngle);
     Vec3 G{g.AlienX - 110 * s, g.AlienY + 80, g.AlienZ - 110 * c};
     g.Cameras.SetCameraLookAt({g.AlienX, g.AlienY + 35, g.AlienZ});
     if (CamBlocked(g, G)) {

@@ -7,6 +7,7 @@
 
 #include "content/alien_frames.h"
 #include "engine/scancodes.h"
+#include "engine/trig.h"
 #include "player/jump.h"
 #include "player/jump_flags.h"
 #include "weapons/shots.h"
@@ -100,8 +101,8 @@ void Walk(GameState& g, bool requested, float direction) {
     const bool blocked = ColiseH(g);
     if (!blocked && requested) {
         const float step = g.Tools.TimeScale(g.SpeedFactor * 2.2f);
-        g.AlienX += direction * step * std::sin(g.AlienAngle);
-        g.AlienZ += direction * step * std::cos(g.AlienAngle);
+        g.AlienX += direction * step * engine::Sin(g.AlienAngle);
+        g.AlienZ += direction * step * engine::Cos(g.AlienAngle);
     }
     const bool onTile = ColiseP(g);
     const bool onPlatform = OnMovingPlatform(g);

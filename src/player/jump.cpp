@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/trig.h"
 #include "world/collision.h"
 
 namespace {
@@ -22,7 +23,7 @@ void Land(GameState& g) {
 
 void Skok1(GameState& g) {
     if (!g.JumpUp) return;
-    g.AlienY += g.Tools.TimeScale(g.SpeedFactor * 4) * std::cos(g.JumpPhase);
+    g.AlienY += g.Tools.TimeScale(g.SpeedFactor * 4) * engine::Cos(g.JumpPhase);
     // The hand-over angles are compared as the decimals they are: the float
     // nearest 3.14 lies just above it and already counts as past it.
     if (g.JumpPhase > 1.56) {
@@ -34,7 +35,7 @@ void Skok1(GameState& g) {
 
 void Skok2(GameState& g) {
     if (!g.JumpDown) return;
-    g.AlienY += g.Tools.TimeScale(g.SpeedFactor * 4) * std::cos(g.JumpPhase);  // cos < 0 here
+    g.AlienY += g.Tools.TimeScale(g.SpeedFactor * 4) * engine::Cos(g.JumpPhase);  // cos < 0 here
     if (g.JumpPhase > 3.14) {
         g.Falling = true;
         g.JumpDown = false;

@@ -12,6 +12,7 @@
 #include "core/checked_index.h"
 #include "core/math_helpers.h"
 #include "core/parking.h"
+#include "engine/trig.h"
 #include "weapons/hit_tests.h"
 #include "world/number_names.h"
 #include "world/placement.h"
@@ -81,8 +82,8 @@ void LetStrielAlien(GameState& g) {
         if (!targets) targets = StrelaTargets(g);
         const float step = g.Tools.TimeScale(s.Speed * g.SpeedFactor);
         if (s.TrigAngle != s.Angle) {
-            s.SinAngle = std::sin(s.Angle);
-            s.CosAngle = std::cos(s.Angle);
+            s.SinAngle = engine::Sin(s.Angle);
+            s.CosAngle = engine::Cos(s.Angle);
             s.TrigAngle = s.Angle;
         }
         s.X += step * s.SinAngle;

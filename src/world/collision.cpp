@@ -7,6 +7,7 @@
 
 #include "core/angles.h"
 #include "core/checked_index.h"
+#include "engine/trig.h"
 #include "world/static_index.h"
 
 namespace {
@@ -19,8 +20,8 @@ inline bool Within(const ObjRec& o, float h, float x, float z) {
 }  // namespace
 
 bool ColiseH(const GameState& g) {
-    const float s = std::sin(g.AlienAngle);
-    const float c = std::cos(g.AlienAngle);
+    const float s = engine::Sin(g.AlienAngle);
+    const float c = engine::Cos(g.AlienAngle);
     const float px = g.WalkBack ? g.AlienX - 7 * s : g.AlienX + 7 * s;
     const float pz = g.WalkBack ? g.AlienZ - 7 * c : g.AlienZ + 7 * c;
     const float step = g.Tools.TimeScale(3.5f * g.SpeedFactor);

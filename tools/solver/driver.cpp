@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/trig.h"
+
 namespace solver {
 
 namespace {
@@ -83,8 +85,8 @@ float Driver::Face(const GameState& g, float x, float z, Keys& k) const {
     const float step = g.Tools.TimeScale(g.SpeedFactor * 0.07f);
     const float heading = g.AlienAngle + (g.TurnRight ? step : 0.0f) - (g.TurnLeft ? step : 0.0f);
     const float walk = g.WalkFwd ? g.Tools.TimeScale(g.SpeedFactor * 2.2f) : 0.0f;
-    const float ax = g.AlienX + walk * std::sin(g.AlienAngle);
-    const float az = g.AlienZ + walk * std::cos(g.AlienAngle);
+    const float ax = g.AlienX + walk * engine::Sin(g.AlienAngle);
+    const float az = g.AlienZ + walk * engine::Cos(g.AlienAngle);
     const float want = std::atan2(x - ax, z - az);
     float err = Wrap(want - heading);
     // A point straight behind always turns right, or the sign of the error
@@ -155,7 +157,7 @@ bool Driver::DoHopOver(const GameState& g, const Step& s, Keys& k) {
         // and a half ahead along the heading: a key reaches the movement one
         // frame late.
         Face(g, tx, s.z, k);
-        const float ahead = hx * std::sin(g.AlienAngle) + hz * std::cos(g.AlienAngle);
+        const float ahead = hx * engine::Sin(g.AlienAngle) + hz * engine::Cos(g.AlienAngle);
         if (ahead > 1.5f * g.Tools.TimeScale(g.SpeedFactor * 2.2f)) k[engine::key::Up] = true;
         // Only the walking step catches a moving platform, and in the frame the
         // descent hands over to the fall both move the alien: at long frames
@@ -379,8 +381,8 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             // Take-off is decided on where the alien stands once the step already
             // asked for is made: the jump key acts only after it.
             const float pending = g.WalkFwd ? g.Tools.TimeScale(g.SpeedFactor * 2.2f) : 0.0f;
-            const float ahead = std::hypot(s.x - (g.AlienX + pending * std::sin(g.AlienAngle)),
-                                           s.z - (g.AlienZ + pending * std::cos(g.AlienAngle)));
+            const float ahead = std::hypot(s.x - (g.AlienX + pending * engine::Sin(g.AlienAngle)),
+                                           s.z - (g.AlienZ + pending * engine::Cos(g.AlienAngle)));
             if (TurningPlatformUnder(g)) {
                 // The platform turns the alien by one step per collision call, two calls
                 // a frame, and the keys pressed now act only after the next frame: wait
@@ -448,8 +450,8 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             }
             const float spin = spinning ? 2 * g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f) : 0.0f;
             const float heading = g.AlienAngle + spin + (g.TurnRight ? step : 0.0f) - (g.TurnLeft ? step : 0.0f);
-            const float ax = g.AlienX + (g.WalkFwd ? walk * std::sin(g.AlienAngle) : 0.0f);
-            const float az = g.AlienZ + (g.WalkFwd ? walk * std::cos(g.AlienAngle) : 0.0f);
+            const float ax = g.AlienX + (g.WalkFwd ? walk * engine::Sin(g.AlienAngle) : 0.0f);
+            const float az = g.AlienZ + (g.WalkFwd ? walk * engine::Cos(g.AlienAngle) : 0.0f);
             const float err = Wrap(std::atan2(s.x - ax, s.z - az) - heading);
             if (std::fabs(err) <= step * 0.6f) {
                 if (spinning) k[engine::key::Left] = true;  // hold against the spin

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/trig.h"
+
 namespace engine {
 
 FrameView MakeFrameView(const Camera& camera, float aspect) {
@@ -21,7 +23,7 @@ FrameView MakeFrameView(const Camera& camera, float aspect) {
     if (!(aspect > 0.1f && aspect < 10.0f)) aspect = static_cast<float>(kViewWidth) / kViewHeight;
     v.projection = glm::perspectiveLH_NO(glm::radians(kFieldOfViewDegrees), aspect, kNearPlane, kFarPlane);
     v.viewProjection = v.projection * v.view;
-    const float halfHeight = std::tan(glm::radians(kFieldOfViewDegrees) * 0.5f);
+    const float halfHeight = engine::Tan(glm::radians(kFieldOfViewDegrees) * 0.5f);
     v.nearReach = kNearPlane * std::sqrt(1.0f + halfHeight * halfHeight * (1.0f + aspect * aspect));
     v.eye = eye;
     v.forward = f;

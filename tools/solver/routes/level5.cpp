@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/trig.h"
 #include "route_steps.h"
 #include "routes.h"
 
@@ -30,10 +31,10 @@ bool BrainClearOfTheRun(const GameState& g) {
     for (float t = 0; t <= 50; t += step) {
         const float az = std::min(kRunFromZ + kWalk * t, kRunToZ);
         if (std::fabs(x - kRunX) <= 44 && std::fabs(z - az) <= 44) return false;
-        const float px = x + 20 * std::sin(ty), pz = z + 20 * std::cos(ty);
+        const float px = x + 20 * engine::Sin(ty), pz = z + 20 * engine::Cos(ty);
         if (px < b.X1 || px > b.X2 || pz < b.Z1 || pz > b.Z2) ty += step * speed * 0.03f * b.Rych;
-        x += step * b.Rych * speed * 0.4f * std::sin(ty);
-        z += step * b.Rych * speed * 0.4f * std::cos(ty);
+        x += step * b.Rych * speed * 0.4f * engine::Sin(ty);
+        z += step * b.Rych * speed * 0.4f * engine::Cos(ty);
     }
     return true;
 }

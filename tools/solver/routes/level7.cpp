@@ -1,6 +1,7 @@
 // Level 7's route (see src/levels/level_f.cpp for the layout it crosses).
 #include <cmath>
 
+#include "engine/trig.h"
 #include "route_steps.h"
 #include "routes.h"
 
@@ -28,7 +29,7 @@ std::vector<Step> Level7Route() {
         // drifting further away, so it cannot come back in time.
         Until([](const GameState& g) {
             const Enemy& b = g.Magic[kLaneBrain];
-            return b.X < -70 && std::sin(b.TY) < 0;
+            return b.X < -70 && engine::Sin(b.TY) < 0;
         }, "wait for the brain to drift west"),
         Go(0, 500, "through the brain's lane"),
         JumpOnto(0, 550, 0, "up into the yard"),
@@ -77,7 +78,7 @@ std::vector<Step> Level7Route() {
         Until([](const GameState& g) {
             for (int i : {2, 3}) {
                 const Enemy& b = g.BotB[static_cast<size_t>(i)];
-                if (b.Active && (b.X > 150 || std::sin(b.TY) > 0)) return false;
+                if (b.Active && (b.X > 150 || engine::Sin(b.TY) > 0)) return false;
             }
             return true;
         }, "wait for the twins to walk off west"),
