@@ -29,6 +29,7 @@ int AutoSamples() {
     return SoftwareRasterizer() ? 0 : 4;
 }
 constexpr uint64_t kSweepEvery = 600;  // frames between freeing unused GPU copies
+constexpr size_t kCountedFrames = 1 << 17;  // the frames whose triangles are counted, at most
 
 // Rows of a bottom-up read turned top row first.
 void FlipRows(const std::vector<uint8_t>& bottomUp, int width, int height, std::vector<uint8_t>& out) {
@@ -63,6 +64,17 @@ GlRenderer::GlRenderer(const WindowOptions& options) : window_(std::make_shared<
     autoSamples_ = AutoSamples();
     samples_ = SamplesWanted();
     layout_ = CurrentLayout();
+    // VELMORA_COUNT_TRIANGLES=1 (scripts/bench): the triangles of each frame
+    // with a 3D scene, their median printed at the end.
+    // Where the driver counts what its clipping lets through, the triangles
+    // in view are counted too (the figure of the frame's floor in scripts/bench).
+    if (const char* count = std::getenv("VELMORA_COUNT_TRIANGLES"); count && std::atoi(count) != 0) {
+        triangleCounts_.reserve(kCountedFrames);
+        if (epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query")) {
+            glGenQueries(1, &inViewQuery_);
+            inViewCounts_.reserve(kCountedFrames);
+        }
+    }
     cache_ = std::make_unique<GpuCache>();
     scene_ = std::make_unique<ScenePass>(*cache_);
     particles_ = std::make_unique<ParticlePass>();
@@ -76,6 +88,17 @@ GlRenderer::GlRenderer(const WindowOptions& options) : window_(std::make_shared<
 }
 
 GlRenderer::~GlRenderer() {
+    if (!triangleCounts_.empty()) {
+        std::nth_element(triangleCounts_.begin(), triangleCounts_.begin() + triangleCounts_.size() / 2,
+                         triangleCounts_.end());
+        std::fprintf(stderr, "triangles: median %d a frame over %zu frames with a scene\n",
+                     triangleCounts_[triangleCounts_.size() / 2], triangleCounts_.size());
+    }
+    if (!inViewCounts_.empty()) {
+        std::nth_element(inViewCounts_.begin(), inViewCounts_.begin() + inViewCounts_.size() / 2, inViewCounts_.end());
+        std::fprintf(stderr, "triangles in view: median %d a frame\n", inViewCounts_[inViewCounts_.size() / 2]);
+    }
+    if (inViewQuery_) glDeleteQueries(1, &inViewQuery_);
     overlay_.reset();
     particles_.reset();
     scene_.reset();
@@ -266,7 +289,16 @@ void GlRenderer::Present(const Scene& scene, float dtSeconds) {
         if (sampler_) glBindSampler(0, sampler_);
         const float aspect = frame.boxed ? static_cast<float>(l.boxWidth) / static_cast<float>(l.drawHeight)
                                          : l.Aspect();
+        const bool counting = triangleCounts_.capacity() > triangleCounts_.size();
+        if (counting && inViewQuery_) glBeginQuery(GL_CLIPPING_OUTPUT_PRIMITIVES_ARB, inViewQuery_);
         scene_->Draw(scene, MakeFrameView(scene.camera, aspect), *particles_, clock_);
+        if (counting) triangleCounts_.push_back(scene_->Triangles());
+        if (counting && inViewQuery_) {
+            glEndQuery(GL_CLIPPING_OUTPUT_PRIMITIVES_ARB);
+            GLuint inView = 0;
+            glGetQueryObjectuiv(inViewQuery_, GL_QUERY_RESULT, &inView);
+            if (inViewCounts_.capacity() > inViewCounts_.size()) inViewCounts_.push_back(static_cast<int>(inView));
+        }
         if (sampler_) glBindSampler(0, 0);
         glViewport(0, 0, l.drawWidth, l.drawHeight);
     }

@@ -111,6 +111,9 @@ private:
     // empty until a frame is kept.
     std::vector<uint8_t> keptFrame_;
     int keptW_ = 0, keptH_ = 0;
+    std::vector<int> triangleCounts_;  // reserved only when counting (VELMORA_COUNT_TRIANGLES)
+    std::vector<int> inViewCounts_;  // the same, past the driver's clipping
+    GLuint inViewQuery_ = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
 #include <string_view>
 
 #include "engine/types.h"
@@ -41,6 +44,18 @@ bool DriverAskedFor(const char* driver) {
 }
 }  // namespace
 
+namespace {
+// Mesa's llvmpipe fills the frame on as many threads as the machine has; four
+// draw the game's frame as fast for less of the machine (the tiles of an
+// 800 x 600 to 1080p frame do not keep more busy). Read when the GL driver
+// starts, so set before the window opens; a player's own LP_NUM_THREADS stays.
+void ChooseRasterThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned threads = cores == 0 ? 4 : std::min(4u, cores);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+}  // namespace
+
 GlWindow::GlWindow(const WindowOptions& options)
     : fullscreen_(!options.windowed),
       hidden_(options.hidden),
@@ -48,6 +63,7 @@ GlWindow::GlWindow(const WindowOptions& options)
       windowedY_(options.y),
       windowedW_(std::max(options.width, 320)),
       windowedH_(std::max(options.height, 240)) {
+    ChooseRasterThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Error(std::string("cannot open a window: no video device (") + SDL_GetError() + ")");
     // Without X or Wayland SDL settles for a driver that draws into memory: the

@@ -462,9 +462,64 @@ void TextPass::Reserve(size_t quads) {
                  GL_STATIC_DRAW);
 }
 
+bool TextPass::SameAsLastFrame(const std::vector<TextItem>& items, const Frame2D& frame) const {
+    if (items.size() != last_.size() || frame.width != lastFrame_.width || frame.height != lastFrame_.height ||
+        frame.unit != lastFrame_.unit || frame.boxX != lastFrame_.boxX || frame.boxed != lastFrame_.boxed)
+        return false;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const TextItem& a = items[i];
+        const TextItem& b = last_[i];
+        if (a.text != b.text || a.position.x != b.position.x || a.position.y != b.position.y ||
+            a.points != b.points || a.anchor != b.anchor || a.font != b.font || a.color.r != b.color.r ||
+            a.color.g != b.color.g || a.color.b != b.color.b || a.color.a != b.color.a)
+            return false;
+    }
+    return true;
+}
+
 void TextPass::Draw(const std::vector<TextItem>& items, const Frame2D& frame) {
+    // The status bar's numbers stay the same for most frames: the same text
+    // as the last frame draws the quads already in the buffer again, without
+    // shaping and uploading them anew.
+    const bool same = uploaded_ && SameAsLastFrame(items, frame);
+    if (!same) Build(items, frame);
+    if (runs_.empty()) return;
+    glBindVertexArray(vao_);
+    if (!same) {
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                        vertices_.data());
+        uploaded_ = true;
+    }
+    Begin2dState();
+    glUseProgram(program_);
+    glUniform1i(uAtlas_, 0);
+    glUniform2f(uHalfSize_, static_cast<float>(frame.width) / 2.0f, static_cast<float>(frame.height) / 2.0f);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Run& r : runs_) {
+        glBindTexture(GL_TEXTURE_2D, r.font->texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(r.first * 6 * sizeof(uint32_t)));
+    }
+    glBindVertexArray(0);
+}
+
+void TextPass::Build(const std::vector<TextItem>& items, const Frame2D& frame) {
     vertices_.clear();
     runs_.clear();
+    uploaded_ = false;
+    // What this frame drew, kept to compare the next one with (the strings
+    // keep their room, so once they are long enough nothing is allocated).
+    last_.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        last_[i].text.assign(items[i].text);
+        last_[i].font.assign(items[i].font);
+        last_[i].position = items[i].position;
+        last_[i].color = items[i].color;
+        last_[i].points = items[i].points;
+        last_[i].anchor = items[i].anchor;
+    }
+    lastFrame_ = frame;
     for (const TextItem& t : items) {
         // Far off the view, or not a number: nothing to draw.
         if (t.text.empty() || !(std::abs(t.position.x) < 1e6f && std::abs(t.position.y) < 1e6f)) continue;
@@ -481,20 +536,6 @@ void TextPass::Draw(const std::vector<TextItem>& items, const Frame2D& frame) {
     for (const std::unique_ptr<Font>& f : fonts_)
         if (f->dirty) Upload(*f);
     Reserve(vertices_.size() / 4);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
-    Begin2dState();
-    glUseProgram(program_);
-    glUniform1i(uAtlas_, 0);
-    glUniform2f(uHalfSize_, static_cast<float>(frame.width) / 2.0f, static_cast<float>(frame.height) / 2.0f);
-    glActiveTexture(GL_TEXTURE0);
-    for (const Run& r : runs_) {
-        glBindTexture(GL_TEXTURE_2D, r.font->texture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(r.first * 6 * sizeof(uint32_t)));
-    }
-    glBindVertexArray(0);
 }
 
 size_t TextPass::CachedGlyphs() const {

@@ -13,7 +13,8 @@
 // combines it (a bitwise or), so the text is what TTF_RenderUTF8_Blended drew.
 //
 // A frame's text is one vertex upload into a buffer sized once and a draw per
-// run of items in one font; once the fonts are open nothing is allocated.
+// run of items in one font, none when the text is the last frame's; once the
+// fonts are open nothing is allocated.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -90,6 +91,9 @@ private:
     void AddQuad(int x0, int x1, const Placed* a, const Placed* b, const float* rgba);
     void Upload(Font& font);
     void Reserve(size_t quads);
+    bool SameAsLastFrame(const std::vector<TextItem>& items, const Frame2D& frame) const;
+    // Lays out this frame's items into vertices_ and runs_.
+    void Build(const std::vector<TextItem>& items, const Frame2D& frame);
 
     FT_Library library_ = nullptr;
     hb_buffer_t* shaping_ = nullptr;  // reused by every string
@@ -104,6 +108,9 @@ private:
     std::vector<int> edges_;
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
+    std::vector<TextItem> last_;  // the items vertices_ was built from
+    Frame2D lastFrame_;
+    bool uploaded_ = false;  // the vertex buffer holds vertices_
 };
 
 }  // namespace engine
