@@ -104,8 +104,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             const std::string_view v = value();
             const size_t x = v.find('x');
             int w = 0, h = 0;
-            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
-                w < 320 || h < 240 || w > 16384 || h > 16384)
+            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) ||
+                !ParseNumber(v.substr(x + 1), h) || w < 320 || h < 240 || w > 16384 || h > 16384)
                 bad(v, "expected WIDTHxHEIGHT, at least 320x240, for example 1280x720");
             cl.engine.windowWidth = w;
             cl.engine.windowHeight = h;

@@ -44,7 +44,8 @@ bool WriteProgressFile(const std::string& path, int16_t level, std::ostream& war
 // The settings given to the engine, the options screen's saving, and the
 // progress the game keeps (the command line's --windowed and --no-vsync win).
 // `sizeGiven`: --size chose the window's size.
-void ApplyToOptions(const PlayerFiles& files, engine::EngineOptions& options, bool sizeGiven = false);
+void ApplyToOptions(const PlayerFiles& files, engine::EngineOptions& options,
+                    bool sizeGiven = false);
 void ConnectPlayerFiles(std::shared_ptr<PlayerFiles> files, GameState& g);
 // At the end of a run: what the player did to the window (its size and place,
 // Alt+Enter) goes into the settings file.

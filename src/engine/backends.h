@@ -41,7 +41,10 @@ public:
     virtual VideoCapabilities Capabilities() const { return {}; }
     // Writes the window's size, place and full-screen state into `s`; false
     // without a window.
-    virtual bool WindowState(PlayerSettings& s) const { (void)s; return false; }
+    virtual bool WindowState(PlayerSettings& s) const {
+        (void)s;
+        return false;
+    }
 };
 
 // What the frame being read is for, as the engine knows it when the input is

@@ -255,7 +255,9 @@ void Overlay::OptionsStep(const std::array<bool, key::StateSize>& pressed) {
     }
 }
 
-VideoCapabilities Overlay::Capabilities() const { return host.capabilities ? host.capabilities() : VideoCapabilities{}; }
+VideoCapabilities Overlay::Capabilities() const {
+    return host.capabilities ? host.capabilities() : VideoCapabilities{};
+}
 
 void Overlay::PictureStep(int step, bool confirm, bool back) {
     PlayerSettings& s = *settings_;
@@ -269,7 +271,9 @@ void Overlay::PictureStep(int step, bool confirm, bool back) {
     if (!by) return;
     auto next = [by](int at, int count) { return (at + by + count) % count; };
     switch (row_) {
-        case AspectRow: s.aspect = s.aspect == engine::Aspect::Wide ? engine::Aspect::Classic : engine::Aspect::Wide; break;
+        case AspectRow:
+            s.aspect = s.aspect == engine::Aspect::Wide ? engine::Aspect::Classic : engine::Aspect::Wide;
+            break;
         case ScaleRow: {
             const int before = s.renderScale;
             s.renderScale = std::clamp(s.renderScale + 25 * by, kMinRenderScale, kMaxRenderScale);
@@ -283,7 +287,8 @@ void Overlay::PictureStep(int step, bool confirm, bool back) {
         }
         case FilterRow: {
             const int at = ChoiceIndex(kFilterChoices, [&](const FilterChoice& c) {
-                return c.filter == s.textureFilter && (c.filter != TextureFilter::Anisotropic || c.anisotropy == s.anisotropy);
+                return c.filter == s.textureFilter &&
+                       (c.filter != TextureFilter::Anisotropic || c.anisotropy == s.anisotropy);
             });
             const FilterChoice& c = kFilterChoices[next(at, static_cast<int>(std::size(kFilterChoices)))];
             s.textureFilter = c.filter;
@@ -309,8 +314,9 @@ std::vector<std::pair<std::string, std::string>> Overlay::PictureLines() const {
     const VideoCapabilities caps = Capabilities();
     const std::string unavailable = T(" (not available here)", " (tu nedostupné)");
     std::vector<std::pair<std::string, std::string>> out;
-    out.emplace_back(T("Aspect", "Pomer strán"), s.aspect == engine::Aspect::Wide ? T("Wide (up to 21:9)", "Široký (do 21:9)")
-                                                                                   : T("Classic 4:3", "Klasický 4:3"));
+    out.emplace_back(T("Aspect", "Pomer strán"), s.aspect == engine::Aspect::Wide
+                                                     ? T("Wide (up to 21:9)", "Široký (do 21:9)")
+                                                     : T("Classic 4:3", "Klasický 4:3"));
     out.emplace_back(T("Render scale", "Mierka vykresľovania"), ScaleName(s.renderScale) + " x");
     std::string samples = s.antiAliasing == kAutoSamples ? T("Auto", "Automaticky")
                           : s.antiAliasing == 0          ? T("Off", "Nie")

@@ -337,7 +337,9 @@ PlayerSettings ParseSettings(std::string_view text, std::vector<SettingsWarning>
             const std::string u = Upper(value);
             if (u == "CLASSIC") s.aspect = Aspect::Classic;
             else if (u == "WIDE") s.aspect = Aspect::Wide;
-            else warn("bad value " + Quoted(value) + " for " + written + " (classic or wide); kept " + AspectName(s.aspect));
+            else
+                warn("bad value " + Quoted(value) + " for " + written + " (classic or wide); kept " +
+                     AspectName(s.aspect));
         } else if (section == "VIDEO" && name == "RENDER_SCALE") {
             if (!ParseScale(value, s.renderScale))
                 warn("bad value " + Quoted(value) + " for " + written + " (a number from 0.5 to 2); kept " +
@@ -390,7 +392,8 @@ std::string FormatSettings(const PlayerSettings& s) {
     out += "# aspect: classic (4:3) or wide (up to 21:9); render_scale: 0.5 to 2 times the window's pixels\n";
     out += "aspect = " + AspectName(s.aspect) + "\n";
     out += "render_scale = " + ScaleName(s.renderScale) + "\n";
-    out += "# anti_aliasing: auto, off, 2x, 4x, 8x; texture_filtering: auto, bilinear, trilinear, anisotropic 2x..16x\n";
+    out +=
+        "# anti_aliasing: auto, off, 2x, 4x, 8x; texture_filtering: auto, bilinear, trilinear, anisotropic 2x..16x\n";
     out += "anti_aliasing = " + SamplesName(s.antiAliasing) + "\n";
     out += "texture_filtering = " + FilterName(s.textureFilter, s.anisotropy) + "\n";
     out += "# fps_limit: 0 for none, or 30 to 300 frames a second\n";

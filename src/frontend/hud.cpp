@@ -69,7 +69,8 @@ void DrawHud(GameState& g) {
     text[n++] = ' ';
     text[n++] = ' ';
     g.Interface2D.SetTextColor(g.Helper.Color(255, 255, 255, 255));
-    g.Interface2D.SetTextAnchor(engine::Anchor::TopLeft);  // over the status bar, wherever it stands
+    g.Interface2D.SetTextAnchor(
+        engine::Anchor::TopLeft);  // over the status bar, wherever it stands
     if (g.Tools.FrameCounterShown())
         g.Interface2D.DrawText(g.Helper.Vector2(300, 0), std::string_view(text, n));
 

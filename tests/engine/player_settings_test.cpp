@@ -50,12 +50,15 @@ const ParseCase kParse[] = {
      [](const PlayerSettings& s) {
          return s.antiAliasing == 0 && s.textureFilter == TextureFilter::Trilinear && s.fpsLimit == 0;
      }},
-    {"[video]\naspect = tall\n", 2, "classic or wide", [](const PlayerSettings& s) { return s.aspect == Aspect::Classic; }},
+    {"[video]\naspect = tall\n", 2, "classic or wide",
+     [](const PlayerSettings& s) { return s.aspect == Aspect::Classic; }},
     {"[video]\nrender_scale = 3\n", 2, "kept 1", [](const PlayerSettings& s) { return s.renderScale == 100; }},
-    {"[video]\nanti_aliasing = 3x\n", 2, "kept auto", [](const PlayerSettings& s) { return s.antiAliasing == kAutoSamples; }},
+    {"[video]\nanti_aliasing = 3x\n", 2, "kept auto",
+     [](const PlayerSettings& s) { return s.antiAliasing == kAutoSamples; }},
     {"[video]\ntexture_filtering = anisotropic 32x\n", 2, "kept auto",
      [](const PlayerSettings& s) { return s.textureFilter == TextureFilter::Auto; }},
-    {"[video]\nfps_limit = 20\n", 2, "0 for none, or 30 to 300", [](const PlayerSettings& s) { return s.fpsLimit == 0; }},
+    {"[video]\nfps_limit = 20\n", 2, "0 for none, or 30 to 300",
+     [](const PlayerSettings& s) { return s.fpsLimit == 0; }},
     {"[video]\nwindow_width = 100\n", 2, "kept 800", [](const PlayerSettings& s) { return s.windowWidth == 800; }},
     {"[sound]\nmusic_volume = 101\neffects_volume = 30\n", 2, "kept 100",
      [](const PlayerSettings& s) { return s.musicVolume == 100 && s.effectsVolume == 30; }},

@@ -35,8 +35,8 @@ TEST(PictureLayout, FitsTheWindowInItsAspect) {
     };
     for (const Case& c : cases) {
         const PictureLayout l = LayOutPicture(c.w, c.h, c.aspect, c.scale);
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.aspect == Aspect::Wide ? " wide" : " classic") +
-                     " at " + std::to_string(c.scale) + "%");
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) +
+                     (c.aspect == Aspect::Wide ? " wide" : " classic") + " at " + std::to_string(c.scale) + "%");
         EXPECT_EQ(l.x, c.x);
         EXPECT_EQ(l.y, c.y);
         EXPECT_EQ(l.width, c.width);

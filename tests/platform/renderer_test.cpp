@@ -936,7 +936,8 @@ TEST(Renderer, WideShowsMoreAtTheSidesButKeepsScreensFourByThree) {
         windowed.ReadFrame(rgba, width, height);  // the picture, without bars
         int bright = 0;
         for (int y = 0; y < height; ++y)
-            for (int x = from; x < std::min(to, width); ++x) bright += rgba[(static_cast<size_t>(y) * width + x) * 4] > 100;
+            for (int x = from; x < std::min(to, width); ++x)
+                bright += rgba[(static_cast<size_t>(y) * width + x) * 4] > 100;
         return bright;
     };
     PlayerSettings settings;

@@ -290,8 +290,11 @@ std::vector<uint8_t> Sides(const engine::Image& img) {
 // copies, and no picture is stretched.
 TEST(Screens, WideLevel) {
     SKIP_WITHOUT_DISPLAY(HaveDisplay());
-    ::Run run{"level 1, wide", "--aspect wide --level 1 " + Replay("level1.replay"),
-            {{"wide_intermission", 30}, {"wide_level1", 300}}, 1280, 720};
+    ::Run run{"level 1, wide",
+              "--aspect wide --level 1 " + Replay("level1.replay"),
+              {{"wide_intermission", 30}, {"wide_level1", 300}},
+              1280,
+              720};
     run.check = [](const std::string& name, const engine::Image& full) {
         if (name == "wide_level1") ExpectStatusBarAtTheCorner(full, 720 / 600.0f);
     };
@@ -300,7 +303,8 @@ TEST(Screens, WideLevel) {
 
 TEST(Screens, WideFrontEnd) {
     SKIP_WITHOUT_DISPLAY(HaveDisplay());
-    CheckRun({"the front end, wide", "--aspect wide " + ScreensReplay("front.replay"),
+    CheckRun({"the front end, wide",
+              "--aspect wide " + ScreensReplay("front.replay"),
               {{"wide_language", 5}, {"wide_intro_saucer", 291}, {"wide_menu", 545}, {"wide_code", 645}},
               1280,
               720});
@@ -311,8 +315,11 @@ TEST(Screens, WideFlightShowsNothingOfTheSceneAtTheSides) {
     // The ship and the rocks move between the two frames; the sides, drawn
     // from the backdrop alone, do not.
     std::vector<uint8_t> first;
-    ::Run run{"the closing flight, wide", "--aspect wide --level 9 " + Replay("spine_flight_won.replay"),
-            {{"wide_flight_start", 205}, {"wide_flight", 600}}, 1280, 720};
+    ::Run run{"the closing flight, wide",
+              "--aspect wide --level 9 " + Replay("spine_flight_won.replay"),
+              {{"wide_flight_start", 205}, {"wide_flight", 600}},
+              1280,
+              720};
     run.check = [&](const std::string& name, const engine::Image& full) {
         if (name == "wide_flight_start") first = Sides(full);
         else EXPECT_TRUE(Sides(full) == first) << "the 3D scene reaches the sides";
@@ -324,8 +331,11 @@ TEST(Screens, WideFlightShowsNothingOfTheSceneAtTheSides) {
 // window's pixels, text rendered at that size.
 TEST(Screens, Classic1024) {
     SKIP_WITHOUT_DISPLAY(HaveDisplay());
-    ::Run run{"level 1 at 1024 x 768", "--level 1 " + Replay("level1.replay"), {{"classic1024_level1", 300}}, 1024,
-            768};
+    ::Run run{"level 1 at 1024 x 768",
+              "--level 1 " + Replay("level1.replay"),
+              {{"classic1024_level1", 300}},
+              1024,
+              768};
     run.check = [](const std::string&, const engine::Image& full) { ExpectStatusBarAtTheCorner(full, 768 / 600.0f); };
     CheckRun(run);
     CheckRun({"the menu at 1024 x 768", ScreensReplay("front.replay"), {{"classic1024_menu", 545}}, 1024, 768});

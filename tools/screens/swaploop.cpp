@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
                     const float z = 0.9f - 1.8f * static_cast<float>(j * n + i) / static_cast<float>(n * m);
                     const float u0 = 4.0f * i / n, u1 = 4.0f * (i + 1) / n, v0 = 3.0f * j / m, v1 = 3.0f * (j + 1) / m;
                     const float nx = 0.3f * std::sin(0.7f * i), ny = 0.3f * std::cos(0.9f * j);
-                    const float quad[6][8] = {{x0, y0, z, u0, v0, nx, ny, -1}, {x1, y0, z, u1, v0, ny, nx, -1},
+                    const float quad[6][8] = {{x0, y0, z, u0, v0, nx, ny, -1},  {x1, y0, z, u1, v0, ny, nx, -1},
                                               {x1, y1, z, u1, v1, -nx, ny, -1}, {x0, y0, z, u0, v0, nx, ny, -1},
                                               {x1, y1, z, u1, v1, -nx, ny, -1}, {x0, y1, z, u0, v1, nx, -ny, -1}};
                     for (const auto& v : quad) data.insert(data.end(), v, v + 8);

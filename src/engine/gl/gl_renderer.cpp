@@ -287,8 +287,8 @@ void GlRenderer::Present(const Scene& scene, float dtSeconds) {
     if (scene.sceneRendered && cover < 0) {
         if (frame.boxed) glViewport(l.boxX, 0, l.boxWidth, l.drawHeight);
         if (sampler_) glBindSampler(0, sampler_);
-        const float aspect = frame.boxed ? static_cast<float>(l.boxWidth) / static_cast<float>(l.drawHeight)
-                                         : l.Aspect();
+        const float aspect =
+            frame.boxed ? static_cast<float>(l.boxWidth) / static_cast<float>(l.drawHeight) : l.Aspect();
         const bool counting = triangleCounts_.capacity() > triangleCounts_.size();
         if (counting && inViewQuery_) glBeginQuery(GL_CLIPPING_OUTPUT_PRIMITIVES_ARB, inViewQuery_);
         scene_->Draw(scene, MakeFrameView(scene.camera, aspect), *particles_, clock_);
@@ -424,8 +424,7 @@ void GlRenderer::SaveScreenshot(const std::string& path) {
         (layout_.width == layout_.windowWidth && layout_.height == layout_.windowHeight &&
          layout_.drawWidth == layout_.width && layout_.drawHeight == layout_.height))
         ReadFrame(rgba, w, h);
-    else
-        ReadWindow(rgba, w, h);
+    else ReadWindow(rgba, w, h);
     WritePng(path, w, h, rgba);
 }
 

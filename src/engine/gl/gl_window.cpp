@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <string_view>
+#include <thread>
 
 #include "engine/types.h"
 
@@ -99,8 +99,8 @@ GlWindow::GlWindow(const WindowOptions& options)
         }
         if (!seen) windowedX_ = windowedY_ = WindowOptions::kCentred;
     }
-    window_ = SDL_CreateWindow(options.title.c_str(), Place(windowedX_), Place(windowedY_), windowedW_, windowedH_,
-                               flags);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), Place(windowedX_), Place(windowedY_), windowedW_, windowedH_, flags);
     if (!window_) {
         const std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -469,9 +469,9 @@ bool TextPass::SameAsLastFrame(const std::vector<TextItem>& items, const Frame2D
     for (size_t i = 0; i < items.size(); ++i) {
         const TextItem& a = items[i];
         const TextItem& b = last_[i];
-        if (a.text != b.text || a.position.x != b.position.x || a.position.y != b.position.y ||
-            a.points != b.points || a.anchor != b.anchor || a.font != b.font || a.color.r != b.color.r ||
-            a.color.g != b.color.g || a.color.b != b.color.b || a.color.a != b.color.a)
+        if (a.text != b.text || a.position.x != b.position.x || a.position.y != b.position.y || a.points != b.points ||
+            a.anchor != b.anchor || a.font != b.font || a.color.r != b.color.r || a.color.g != b.color.g ||
+            a.color.b != b.color.b || a.color.a != b.color.a)
             return false;
     }
     return true;
