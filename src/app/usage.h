@@ -42,6 +42,8 @@ inline constexpr const char* kDataSearchRules[] = {
     "the folder that holds the executable (a build tree: build/bin/)",
     "../share/velmora beside that folder (an installed game: PREFIX/bin/velmora reads "
     "PREFIX/share/velmora)",
+    "../share/games/velmora beside that folder (the Debian package: /usr/games/velmora reads "
+    "/usr/share/games/velmora)",
     "each folder of $XDG_DATA_DIRS with velmora added (default /usr/local/share:/usr/share)",
 };
 

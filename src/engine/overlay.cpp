@@ -430,9 +430,7 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
             const float y = kRowsTop + static_cast<float>(i) * kRowStep;
             const bool action =
                 !picturePage_ && static_cast<int>(i) >= FirstAction && static_cast<int>(i) < FirstAction + kActionCount;
-            const bool gap = static_cast<int>(i) >= FirstAction;
-            const float yy = y + (gap ? 0 : 0);
-            text(kPanelX + 32, yy, lines[i].first, static_cast<int>(i) == row_ ? kTitle : kText, 12);
+            text(kPanelX + 32, y, lines[i].first, static_cast<int>(i) == row_ ? kTitle : kText, 12);
             if (action) {
                 const std::string& v = lines[i].second;
                 const size_t bar = v.find('|');
@@ -441,11 +439,11 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
                     const bool here = static_cast<int>(i) == row_ && c == column_;
                     if (here && capturing_) label = T("press a key...", "stlač kláves...");
                     else if (here) label = "[ " + label + " ]";
-                    text(kPanelX + 230 + c * 150.0f, yy, label, here ? kTitle : kValue, 12);
+                    text(kPanelX + 230 + c * 150.0f, y, label, here ? kTitle : kValue, 12);
                 }
             } else if (!lines[i].second.empty()) {
                 const bool here = static_cast<int>(i) == row_;
-                text(kPanelX + 230, yy, here ? "< " + lines[i].second + " >" : lines[i].second, kValue, 12);
+                text(kPanelX + 230, y, here ? "< " + lines[i].second + " >" : lines[i].second, kValue, 12);
             }
         }
         const char* hint = capturing_ ? T("Press the new key or mouse button.   Esc  cancel",

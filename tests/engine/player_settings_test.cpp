@@ -200,6 +200,29 @@ TEST(OptionsScreen, OpensOnlyFromTheMenuOrThePauseAndHidesTheKeys) {
     EXPECT_TRUE(t.o.Paused()) << "leaving the options goes back to the pause";
 }
 
+TEST(OptionsScreen, TheCursorWrapsAndTheKeyThatClosesItStaysOffTheMenu) {
+    Screen t;
+    t.Tap(kOptionsKey, InputUse::Menu);
+    t.Tap(key::Up);
+    EXPECT_EQ(t.o.CursorRow(), Overlay::Back) << "Up on the first row lands on the last";
+    t.Tap(key::Down);
+    EXPECT_EQ(t.o.CursorRow(), 0) << "Down on the last row lands on the first";
+    t.Tap(key::Up);
+
+    // Enter on Back closes the screen; held on, it does not reach the menu under it.
+    t.in.down[key::Return] = true;
+    EXPECT_TRUE(t.o.Step(t.in, InputUse::Options, t.masked));
+    ASSERT_FALSE(t.o.OptionsOpen());
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(t.o.Step(t.in, InputUse::Menu, t.masked));
+        EXPECT_FALSE(t.masked.down[key::Return]) << "frame " << frame << " after closing";
+    }
+    t.in.down[key::Return] = false;
+    EXPECT_FALSE(t.o.Step(t.in, InputUse::Menu, t.masked));
+    t.in.down[key::Return] = true;
+    EXPECT_FALSE(t.o.Step(t.in, InputUse::Menu, t.masked)) << "pressed anew, the menu has it";
+}
+
 TEST(OptionsScreen, ValuesChangeAndAreWrittenAtOnce) {
     Screen t;
     t.Tap(kOptionsKey, InputUse::Menu);
