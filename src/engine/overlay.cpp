@@ -57,13 +57,13 @@ constexpr const char* kActionSk[kActionCount] = {"Chôdza dopredu",  "Chôdza do
 // The picture page's choices, in the order Left and Right go through them.
 constexpr int kSampleChoices[] = {kAutoSamples, 0, 2, 4, 8};
 struct FilterChoice {
-    TextureFilter filter;
+    TextureFiltering filter;
     int anisotropy;
 };
-constexpr FilterChoice kFilterChoices[] = {{TextureFilter::Auto, 8},        {TextureFilter::Bilinear, 8},
-                                           {TextureFilter::Trilinear, 8},   {TextureFilter::Anisotropic, 2},
-                                           {TextureFilter::Anisotropic, 4}, {TextureFilter::Anisotropic, 8},
-                                           {TextureFilter::Anisotropic, 16}};
+constexpr FilterChoice kFilterChoices[] = {{TextureFiltering::Auto, 8},        {TextureFiltering::Bilinear, 8},
+                                           {TextureFiltering::Trilinear, 8},   {TextureFiltering::Anisotropic, 2},
+                                           {TextureFiltering::Anisotropic, 4}, {TextureFiltering::Anisotropic, 8},
+                                           {TextureFiltering::Anisotropic, 16}};
 constexpr int kFpsChoices[] = {0, 30, 60, 75, 90, 120, 144, 165, 200, 240, 300};
 
 // The index of `value` in a list of choices, or of the nearest one below it.
@@ -288,11 +288,11 @@ void Overlay::PictureStep(int step, bool confirm, bool back) {
         case FilterRow: {
             const int at = ChoiceIndex(kFilterChoices, [&](const FilterChoice& c) {
                 return c.filter == s.textureFilter &&
-                       (c.filter != TextureFilter::Anisotropic || c.anisotropy == s.anisotropy);
+                       (c.filter != TextureFiltering::Anisotropic || c.anisotropy == s.anisotropy);
             });
             const FilterChoice& c = kFilterChoices[next(at, static_cast<int>(std::size(kFilterChoices)))];
             s.textureFilter = c.filter;
-            if (c.filter == TextureFilter::Anisotropic) s.anisotropy = c.anisotropy;
+            if (c.filter == TextureFiltering::Anisotropic) s.anisotropy = c.anisotropy;
             break;
         }
         case FpsRow: {
@@ -325,9 +325,9 @@ std::vector<std::pair<std::string, std::string>> Overlay::PictureLines() const {
     out.emplace_back(T("Anti-aliasing", "Vyhladzovanie hrán"), samples);
     std::string filter;
     switch (s.textureFilter) {
-        case TextureFilter::Bilinear: filter = T("Bilinear", "Bilineárne"); break;
-        case TextureFilter::Trilinear: filter = T("Trilinear", "Trilineárne"); break;
-        case TextureFilter::Anisotropic:
+        case TextureFiltering::Bilinear: filter = T("Bilinear", "Bilineárne"); break;
+        case TextureFiltering::Trilinear: filter = T("Trilinear", "Trilineárne"); break;
+        case TextureFiltering::Anisotropic:
             filter = T("Anisotropic ", "Anizotropné ") + std::to_string(s.anisotropy) + "x";
             if (static_cast<float>(s.anisotropy) > caps.maxAnisotropy) filter += unavailable;
             break;

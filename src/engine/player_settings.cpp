@@ -130,18 +130,18 @@ bool ParseSamples(std::string_view s, int& samples) {
 }
 
 // "auto", "bilinear", "trilinear", or "anisotropic" with 2x to 16x after it.
-bool ParseFilter(std::string_view s, TextureFilter& f, int& anisotropy) {
+bool ParseFilter(std::string_view s, TextureFiltering& f, int& anisotropy) {
     const std::string u = Upper(s);
-    if (u == "AUTO") return f = TextureFilter::Auto, true;
-    if (u == "BILINEAR") return f = TextureFilter::Bilinear, true;
-    if (u == "TRILINEAR") return f = TextureFilter::Trilinear, true;
+    if (u == "AUTO") return f = TextureFiltering::Auto, true;
+    if (u == "BILINEAR") return f = TextureFiltering::Bilinear, true;
+    if (u == "TRILINEAR") return f = TextureFiltering::Trilinear, true;
     if (u.compare(0, 11, "ANISOTROPIC") != 0) return false;
     std::string_view n = Trim(std::string_view(u).substr(11));
-    if (n.empty()) return f = TextureFilter::Anisotropic, true;  // the anisotropy kept
+    if (n.empty()) return f = TextureFiltering::Anisotropic, true;  // the anisotropy kept
     if (n.back() == 'X') n.remove_suffix(1);
     int v = 0;
     if (!ParseInt(n, v) || (v != 2 && v != 4 && v != 8 && v != 16)) return false;
-    f = TextureFilter::Anisotropic;
+    f = TextureFiltering::Anisotropic;
     anisotropy = v;
     return true;
 }
@@ -156,11 +156,11 @@ std::string SamplesName(int samples) {
     return std::to_string(samples) + "x";
 }
 
-std::string FilterName(TextureFilter f, int anisotropy) {
+std::string FilterName(TextureFiltering f, int anisotropy) {
     switch (f) {
-        case TextureFilter::Bilinear: return "bilinear";
-        case TextureFilter::Trilinear: return "trilinear";
-        case TextureFilter::Anisotropic: return "anisotropic " + std::to_string(anisotropy) + "x";
+        case TextureFiltering::Bilinear: return "bilinear";
+        case TextureFiltering::Trilinear: return "trilinear";
+        case TextureFiltering::Anisotropic: return "anisotropic " + std::to_string(anisotropy) + "x";
         default: return "auto";
     }
 }

@@ -44,7 +44,7 @@ constexpr int kOptionsKey = 59;  // F1: opens the options screen, cannot be boun
 enum class Aspect { Classic, Wide };
 // Texture filtering in the 3D scene; Auto is the renderer's own choice
 // (bilinear on a software rasteriser, trilinear with 8x anisotropy elsewhere).
-enum class TextureFilter { Auto, Bilinear, Trilinear, Anisotropic };
+enum class TextureFiltering { Auto, Bilinear, Trilinear, Anisotropic };
 
 constexpr int kAutoSamples = -1;  // PlayerSettings::antiAliasing: the renderer's own choice
 constexpr int kWindowCentred = -100000;  // PlayerSettings::windowX/Y: in the middle of the display
@@ -70,8 +70,8 @@ struct PlayerSettings {
     Aspect aspect = Aspect::Classic;
     int renderScale = 100;  // percent of the window's pixels the picture is drawn at, 50..200
     int antiAliasing = kAutoSamples;  // samples: kAutoSamples, 0 (off), 2, 4 or 8
-    TextureFilter textureFilter = TextureFilter::Auto;
-    int anisotropy = 8;  // with TextureFilter::Anisotropic: 2, 4, 8 or 16
+    TextureFiltering textureFilter = TextureFiltering::Auto;
+    int anisotropy = 8;  // with TextureFiltering::Anisotropic: 2, 4, 8 or 16
     int fpsLimit = 0;  // frames a second at most; 0: no cap, else 30..300
     // The window (when not full screen): its size in screen units and the
     // place of its top-left corner, kWindowCentred for the display's middle.
@@ -107,7 +107,7 @@ int InputCode(std::string_view name);
 // screen write them ("classic", "4x", "anisotropic 8x", "1.25").
 std::string AspectName(Aspect a);
 std::string SamplesName(int samples);
-std::string FilterName(TextureFilter f, int anisotropy);
+std::string FilterName(TextureFiltering f, int anisotropy);
 std::string ScaleName(int percent);
 
 // One fault of a settings file: its line number and the message.

@@ -43,12 +43,12 @@ const ParseCase kParse[] = {
      0, "",
      [](const PlayerSettings& s) {
          return s.aspect == Aspect::Wide && s.renderScale == 125 && s.antiAliasing == 4 &&
-                s.textureFilter == TextureFilter::Anisotropic && s.anisotropy == 16 && s.fpsLimit == 144 &&
+                s.textureFilter == TextureFiltering::Anisotropic && s.anisotropy == 16 && s.fpsLimit == 144 &&
                 s.windowWidth == 1280 && s.windowHeight == 720 && s.windowX == -40 && s.windowY == kWindowCentred;
      }},
     {"[video]\nanti_aliasing = off\ntexture_filtering = trilinear\nfps_limit = 0\n", 0, "",
      [](const PlayerSettings& s) {
-         return s.antiAliasing == 0 && s.textureFilter == TextureFilter::Trilinear && s.fpsLimit == 0;
+         return s.antiAliasing == 0 && s.textureFilter == TextureFiltering::Trilinear && s.fpsLimit == 0;
      }},
     {"[video]\naspect = tall\n", 2, "classic or wide",
      [](const PlayerSettings& s) { return s.aspect == Aspect::Classic; }},
@@ -56,7 +56,7 @@ const ParseCase kParse[] = {
     {"[video]\nanti_aliasing = 3x\n", 2, "kept auto",
      [](const PlayerSettings& s) { return s.antiAliasing == kAutoSamples; }},
     {"[video]\ntexture_filtering = anisotropic 32x\n", 2, "kept auto",
-     [](const PlayerSettings& s) { return s.textureFilter == TextureFilter::Auto; }},
+     [](const PlayerSettings& s) { return s.textureFilter == TextureFiltering::Auto; }},
     {"[video]\nfps_limit = 20\n", 2, "0 for none, or 30 to 300",
      [](const PlayerSettings& s) { return s.fpsLimit == 0; }},
     {"[video]\nwindow_width = 100\n", 2, "kept 800", [](const PlayerSettings& s) { return s.windowWidth == 800; }},
@@ -111,7 +111,7 @@ TEST(SettingsFile, WhatIsWrittenReadsBackTheSame) {
     s.aspect = Aspect::Wide;
     s.renderScale = 75;
     s.antiAliasing = 8;
-    s.textureFilter = TextureFilter::Anisotropic;
+    s.textureFilter = TextureFiltering::Anisotropic;
     s.anisotropy = 4;
     s.fpsLimit = 60;
     s.windowWidth = 1600;
@@ -279,7 +279,7 @@ TEST(OptionsScreen, ThePicturePageChangesThePictureAndTellsWhatTheDriverLacks) {
     EXPECT_EQ(t.s->aspect, Aspect::Wide);
     EXPECT_EQ(t.s->renderScale, 75);
     EXPECT_EQ(t.s->antiAliasing, 8);
-    EXPECT_EQ(t.s->textureFilter, TextureFilter::Anisotropic);
+    EXPECT_EQ(t.s->textureFilter, TextureFiltering::Anisotropic);
     EXPECT_EQ(t.s->anisotropy, 16);
     EXPECT_EQ(t.s->fpsLimit, 30);
     EXPECT_EQ(t.saves, 10);

@@ -206,7 +206,7 @@ void GlRenderer::ApplyPicture(const PlayerSettings& s) {
 void GlRenderer::ApplyFiltering() {
     // Auto keeps each texture's own filtering (chosen when it was made);
     // another choice is a sampler over every texture of the 3D scene.
-    if (filter_ == TextureFilter::Auto) {
+    if (filter_ == TextureFiltering::Auto) {
         if (sampler_) glDeleteSamplers(1, &sampler_);
         sampler_ = 0;
         return;
@@ -216,9 +216,9 @@ void GlRenderer::ApplyFiltering() {
     glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER,
-                        filter_ == TextureFilter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+                        filter_ == TextureFiltering::Bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     if (caps_.anisotropic()) {
-        const float wanted = filter_ == TextureFilter::Anisotropic ? static_cast<float>(anisotropy_) : 1.0f;
+        const float wanted = filter_ == TextureFiltering::Anisotropic ? static_cast<float>(anisotropy_) : 1.0f;
         glSamplerParameterf(sampler_, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(wanted, caps_.maxAnisotropy));
     }
     while (glGetError() != GL_NO_ERROR) {}

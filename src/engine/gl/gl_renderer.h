@@ -97,7 +97,7 @@ private:
     bool forcedAspect_ = false;
     int renderScale_ = 100;
     int antiAliasing_ = kAutoSamples;
-    TextureFilter filter_ = TextureFilter::Auto;
+    TextureFiltering filter_ = TextureFiltering::Auto;
     int anisotropy_ = 8;
     int fpsLimit_ = 0;
     GLuint sampler_ = 0;  // the chosen texture filtering for the 3D scene; 0: the textures' own
