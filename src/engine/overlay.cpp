@@ -160,9 +160,10 @@ void Overlay::Close() {
     hidden_ = before_;  // the key that closed it does not reach the game
 }
 
-void Overlay::Changed(bool video) {
+void Overlay::Changed(bool video, bool picture) {
     ApplySound();
     if (video && host.applyVideo) host.applyVideo(*settings_);
+    if (picture && host.applyPicture) host.applyPicture(*settings_);
     if (host.save) host.save(*settings_);
 }
 
@@ -236,8 +237,9 @@ void Overlay::OptionsStep(const std::array<bool, key::StateSize>& pressed) {
                 d.windowHeight = s.windowHeight;
                 d.windowX = s.windowX;
                 d.windowY = s.windowY;
+                const bool video = s.fullscreen != d.fullscreen || s.vsync != d.vsync;
                 s = d;
-                Changed(true);
+                Changed(video, true);
             }
             break;
         case Back:
@@ -306,7 +308,7 @@ void Overlay::PictureStep(int step, bool confirm, bool back) {
         }
         default: return;
     }
-    Changed(true);
+    Changed(false, true);
 }
 
 std::vector<std::pair<std::string, std::string>> Overlay::PictureLines() const {

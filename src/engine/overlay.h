@@ -21,7 +21,8 @@ namespace engine {
 // (headless runs and replays keep the defaults and write nothing).
 struct OverlayHost {
     std::function<std::string(int code)> keyLabel;  // the layout's name of a key
-    std::function<void(const PlayerSettings&)> applyVideo;  // full screen, vsync, the picture
+    std::function<void(const PlayerSettings&)> applyVideo;  // full screen, vsync
+    std::function<void(const PlayerSettings&)> applyPicture;  // the picture page's settings
     std::function<VideoCapabilities()> capabilities;  // what the driver offers
     std::function<bool()> fullscreenNow;  // the window as it is (Alt+Enter, --windowed)
     std::function<void(const PlayerSettings&)> save;  // the settings file
@@ -90,7 +91,7 @@ private:
     void PictureStep(int step, bool confirm, bool back);
     std::vector<std::pair<std::string, std::string>> PictureLines() const;
     VideoCapabilities Capabilities() const;
-    void Changed(bool video);
+    void Changed(bool video, bool picture = false);
     void Close();
     std::string Label(int code) const;
     const char* T(const char* english, const char* slovak) const { return slovak_ ? slovak : english; }

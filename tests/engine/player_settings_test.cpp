@@ -161,10 +161,11 @@ struct Screen {
     std::shared_ptr<PlayerSettings> s = std::make_shared<PlayerSettings>();
     Overlay o{s, nullptr};
     InputFrame in, masked;
-    int saves = 0, videos = 0;
+    int saves = 0, videos = 0, pictures = 0;
     Screen() {
         o.host.save = [this](const PlayerSettings&) { ++saves; };
         o.host.applyVideo = [this](const PlayerSettings&) { ++videos; };
+        o.host.applyPicture = [this](const PlayerSettings&) { ++pictures; };
     }
     // One frame with `code` pressed, then one with it let go.
     void Tap(int code, InputUse shown = InputUse::Options) {
@@ -283,7 +284,8 @@ TEST(OptionsScreen, ThePicturePageChangesThePictureAndTellsWhatTheDriverLacks) {
     EXPECT_EQ(t.s->anisotropy, 16);
     EXPECT_EQ(t.s->fpsLimit, 30);
     EXPECT_EQ(t.saves, 10);
-    EXPECT_EQ(t.videos, 10) << "each change reaches the renderer at once";
+    EXPECT_EQ(t.pictures, 10) << "each change reaches the renderer at once";
+    EXPECT_EQ(t.videos, 0) << "the window is left as it is";
     const auto lines = t.o.OptionLines();
     ASSERT_EQ(lines.size(), static_cast<size_t>(Overlay::PictureRowCount));
     EXPECT_EQ(lines[Overlay::ScaleRow].second, "0.75 x");

@@ -52,8 +52,8 @@ std::unique_ptr<EngineContext> MakePlatformContext(EngineOptions options) {
     };
     ctx->overlay().host.fullscreenNow = [glWindow] { return glWindow->Fullscreen(); };
     ctx->overlay().host.capabilities = [glRenderer] { return glRenderer->Capabilities(); };
-    ctx->overlay().host.applyVideo = [glWindow, glRenderer](const PlayerSettings& s) {
-        glRenderer->ApplyPicture(s);
+    ctx->overlay().host.applyPicture = [glRenderer](const PlayerSettings& s) { glRenderer->ApplyPicture(s); };
+    ctx->overlay().host.applyVideo = [glWindow](const PlayerSettings& s) {
         if (glWindow->Fullscreen() != s.fullscreen) glWindow->ToggleFullscreen();
         if (s.vsync) {
             if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
