@@ -53,6 +53,10 @@ GlRenderer::GlRenderer(const WindowOptions& options) : window_(std::make_shared<
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     caps_.maxSamples = static_cast<int>(maxSamples);
+    GLint maxTexture = 0, maxRenderbuffer = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
+    maxTarget_ = std::max(1, static_cast<int>(std::min(maxTexture, maxRenderbuffer)));
     caps_.maxAnisotropy = 0;
     if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
         epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
@@ -118,7 +122,13 @@ int GlRenderer::SamplesWanted() const {
 PictureLayout GlRenderer::CurrentLayout() const {
     int w = 0, h = 0;
     window_->DrawableSize(w, h);
-    return LayOutPicture(w, h, aspect_, renderScale_);
+    PictureLayout l = LayOutPicture(w, h, aspect_, renderScale_);
+    // A render scale the driver's largest picture cannot hold is brought down to it.
+    if (l.drawWidth > maxTarget_ || l.drawHeight > maxTarget_) {
+        const int fits = 100 * maxTarget_ / std::max(l.width, l.height);
+        l = LayOutPicture(w, h, aspect_, std::min(renderScale_, fits));
+    }
+    return l;
 }
 
 void GlRenderer::FreeTargets() {

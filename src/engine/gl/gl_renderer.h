@@ -90,7 +90,8 @@ private:
     GLuint msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;  // drawn into, then resolved
     int targetW_ = 0, targetH_ = 0, targetSamples_ = 0;
     int samples_ = 0;
-    int autoSamples_ = 0;  // the samples of anti-aliasing "auto", chosen at the start
+    int autoSamples_ = 0;
+    int maxTarget_ = 4096;  // the largest offscreen picture, either way  // the samples of anti-aliasing "auto", chosen at the start
     VideoCapabilities caps_;
     // The player's picture settings.
     Aspect aspect_ = Aspect::Classic;
