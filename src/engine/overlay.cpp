@@ -74,6 +74,35 @@ int ChoiceIndex(const T (&choices)[N], Eq same) {
     return 0;
 }
 
+// Keys whose names are words, as a Slovak keyboard names them; letters,
+// digits and signs keep the name the layout gives them.
+struct SlovakKey {
+    int code;
+    const char* name;
+};
+// clang-format off
+constexpr SlovakKey kSlovakKeys[] = {
+    {1, "Esc"},           {14, "Backspace"},      {15, "Tabulátor"},      {28, "Enter"},
+    {29, "Ľavý Ctrl"},    {42, "Ľavý Shift"},     {54, "Pravý Shift"},    {56, "Ľavý Alt"},
+    {57, "Medzerník"},    {58, "Caps Lock"},      {69, "Num Lock"},       {70, "Scroll Lock"},
+    {156, "Enter (num)"}, {157, "Pravý Ctrl"},    {184, "Pravý Alt"},     {197, "Pause"},
+    {199, "Home"},        {200, "Šípka hore"},    {201, "Page Up"},       {203, "Šípka vľavo"},
+    {205, "Šípka vpravo"}, {207, "End"},          {208, "Šípka dole"},    {209, "Page Down"},
+    {210, "Insert"},      {211, "Delete"},        {219, "Ľavý Windows"},  {220, "Pravý Windows"},
+    {221, "Menu"},        {55, "Num *"},          {71, "Num 7"},          {72, "Num 8"},
+    {73, "Num 9"},        {74, "Num -"},          {75, "Num 4"},          {76, "Num 5"},
+    {77, "Num 6"},        {78, "Num +"},          {79, "Num 1"},          {80, "Num 2"},
+    {81, "Num 3"},        {82, "Num 0"},          {83, "Num ."},          {181, "Num /"},
+    {183, "Print Screen"},
+};
+// clang-format on
+
+const char* SlovakKeyName(int code) {
+    for (const SlovakKey& k : kSlovakKeys)
+        if (k.code == code) return k.name;
+    return nullptr;
+}
+
 }  // namespace
 
 Overlay::Overlay(std::shared_ptr<PlayerSettings> settings, SoundDevice* sound)
@@ -223,6 +252,11 @@ void Overlay::OptionsStep(const std::array<bool, key::StateSize>& pressed) {
             s.frameCounter = !s.frameCounter;
             Changed(false);
             break;
+        case ClearView:
+            if (clear) break;
+            s.camera = s.camera == engine::CameraView::Clear ? engine::CameraView::Classic : engine::CameraView::Clear;
+            Changed(false);
+            break;
         case PictureRow:
             if (!confirm && step <= 0) break;
             picturePage_ = true;
@@ -347,6 +381,8 @@ std::string Overlay::Label(int code) const {
     if (code == key::Mouse1) return T("Left mouse button", "Ľavé tlačidlo myši");
     if (code == key::Mouse2) return T("Right mouse button", "Pravé tlačidlo myši");
     if (code == key::Mouse3) return T("Middle mouse button", "Stredné tlačidlo myši");
+    if (slovak_)
+        if (const char* name = SlovakKeyName(code)) return name;
     if (host.keyLabel) {
         std::string name = host.keyLabel(code);
         if (!name.empty()) return name;
@@ -370,6 +406,8 @@ std::vector<std::pair<std::string, std::string>> Overlay::OptionLines() const {
         const ActionKeys& k = s.keys[static_cast<size_t>(a)];
         out.emplace_back(T(Info(static_cast<Action>(a)).label, kActionSk[a]), Label(k[0]) + "|" + Label(k[1]));
     }
+    out.emplace_back(T("Camera", "Kamera"), s.camera == engine::CameraView::Clear ? T("Clear view", "Voľný výhľad")
+                                                                                  : T("Classic", "Klasická"));
     out.emplace_back(T("Picture...", "Obraz..."), "");
     out.emplace_back(T("Defaults", "Predvolené"), "");
     out.emplace_back(T("Back", "Späť"), "");
@@ -418,9 +456,10 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
         text(12, 578, T("F1  Options", "F1  Nastavenia"), kHint, 11.25f);
     } else if (!options_) {
         picture(shade_, 0, 0, 140, true);
-        picture(pausePanel_, 250, 238, 255, false);
-        text(slovak_ ? 336 : 320, 250, T("Paused", "Pauza"), kTitle, 36);
-        text(slovak_ ? 286 : 316, 318, T("P  go on          F1  options", "P  pokračovať          F1  nastavenia"),
+        // Under the status bar, above the alien (the middle of the view).
+        picture(pausePanel_, 250, 66, 255, false);
+        text(slovak_ ? 336 : 320, 78, T("Paused", "Pauza"), kTitle, 36);
+        text(slovak_ ? 286 : 316, 146, T("P  go on          F1  options", "P  pokračovať          F1  nastavenia"),
              kHint, 11.25f);
     } else {
         picture(shade_, 0, 0, 150, true);

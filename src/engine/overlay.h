@@ -39,7 +39,8 @@ public:
         FrameCounter,
         DeadZone,
         FirstAction,  // then one row per Action
-        PictureRow = FirstAction + kActionCount,  // opens the picture page
+        ClearView = FirstAction + kActionCount,  // the camera: clear or classic
+        PictureRow,  // opens the picture page
         Defaults,
         Back,
         RowCount

@@ -174,6 +174,8 @@ std::string ScaleName(int percent) {
     return out;
 }
 
+const char* CameraViewName(CameraView v) { return v == CameraView::Classic ? "classic" : "clear"; }
+
 const ActionInfo& Info(Action a) { return kActions[static_cast<size_t>(a)]; }
 
 PlayerSettings::PlayerSettings() {
@@ -369,6 +371,13 @@ PlayerSettings ParseSettings(std::string_view text, std::vector<SettingsWarning>
             else number(field, -32768, 32767);
         } else if (section == "GAMEPAD" && name == "DEAD_ZONE") {
             number(s.deadZone, 0, 90);
+        } else if (section == "VIDEO" && name == "CAMERA") {
+            const std::string u = Upper(value);
+            if (u == "CLEAR") s.camera = CameraView::Clear;
+            else if (u == "CLASSIC") s.camera = CameraView::Classic;
+            else
+                warn("bad value " + Quoted(value) + " for " + written + " (clear or classic); kept " +
+                     CameraViewName(s.camera));
         } else if (section.empty()) {
             warn(Quoted(written) + " stands before any [section]; ignored");
         } else {
@@ -389,6 +398,7 @@ std::string FormatSettings(const PlayerSettings& s) {
     out += std::string("fullscreen = ") + (s.fullscreen ? "yes" : "no") + "\n";
     out += std::string("vsync = ") + (s.vsync ? "yes" : "no") + "\n";
     out += std::string("frame_counter = ") + (s.frameCounter ? "yes" : "no") + "\n";
+    out += std::string("camera = ") + CameraViewName(s.camera) + "\n";
     out += "# aspect: classic (4:3) or wide (up to 21:9); render_scale: 0.5 to 2 times the window's pixels\n";
     out += "aspect = " + AspectName(s.aspect) + "\n";
     out += "render_scale = " + ScaleName(s.renderScale) + "\n";

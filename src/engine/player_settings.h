@@ -1,9 +1,9 @@
 // What a player may set on top of the game as it was: the keys of every action
 // of play, the music and effects volumes, the picture (full screen, the window's
 // size and place, vsync, the frame counter, the aspect, the render scale,
-// anti-aliasing, texture filtering and a frame-rate cap) and the gamepad's dead
-// zone. Defaults are the game's own; the text form is
-// the settings file (an ini file, [section] and name = value lines).
+// anti-aliasing, texture filtering and a frame-rate cap), the camera's clear
+// view and the gamepad's dead zone. Defaults are the game's own; the text form
+// is the settings file (an ini file, [section] and name = value lines).
 #pragma once
 
 #include <array>
@@ -39,6 +39,9 @@ constexpr int kPauseKey = key::P;
 constexpr int kPauseKeyAlt = 197;
 constexpr int kOptionsKey = 59;  // F1: opens the options screen, cannot be bound
 
+// How the chase camera is drawn: Clear draws the eye in front of whatever
+// stands between it and the alien; Classic draws it where the game puts it.
+enum class CameraView { Clear, Classic };
 // The picture's shape: the game's own 4:3 (the default), or as wide as the
 // window up to 21:9 with more of the world at the sides.
 enum class Aspect { Classic, Wide };
@@ -67,6 +70,7 @@ struct PlayerSettings {
     bool vsync = true;
     bool frameCounter = true;
     int deadZone = 25;  // percent of the stick's travel, 0..90
+    CameraView camera = CameraView::Clear;  // the drawn eye only; play is the same
     Aspect aspect = Aspect::Classic;
     int renderScale = 100;  // percent of the window's pixels the picture is drawn at, 50..200
     int antiAliasing = kAutoSamples;  // samples: kAutoSamples, 0 (off), 2, 4 or 8
@@ -83,6 +87,9 @@ struct PlayerSettings {
     const ActionKeys& Keys(Action a) const { return keys[static_cast<size_t>(a)]; }
     bool operator==(const PlayerSettings&) const = default;
 };
+
+// "clear" or "classic", as the settings file writes them.
+const char* CameraViewName(CameraView v);
 
 // Binds `code` to the action's place `slot`, taking it off any other action,
 // so one key never does two things. Codes that cannot be bound (0, F1, out of

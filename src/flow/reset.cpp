@@ -56,7 +56,7 @@ void AlienToStart(GameState& g) {
 
 void ExitToMenu(GameState& g) {
     if (g.ExitPrompt) {
-        Place(g, "exit", 360, 250);
+        Place(g, "exit", 200, 60);  // under the status bar, above the alien
         // note: the three answers are tested one after the other in the same
         // frame, so N+R cancels and restarts, and Y+R quits and restarts the
         // enemies too (the quit wins: the frame loop ends after this frame).
@@ -111,6 +111,7 @@ void ResetAll(GameState& g) {
     g.CamSmooth = g.CamGoal;
     g.CamGoalPrev = g.CamGoal;
     Place(g, "status", -1000, 220);
+    Place(g, "fps", -1000, 220);
 
     g.MeshBuilder.RemoveAllMeshes();
     g.Particle.RemoveAllSystems();

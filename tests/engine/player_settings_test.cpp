@@ -27,6 +27,9 @@ const ParseCase kParse[] = {
      [](const PlayerSettings& s) { return s.musicVolume == 40 && s.effectsVolume == 0; }},
     {"[video]\nfullscreen = no\nvsync = off\nframe_counter = yes # shown\n", 0, "",
      [](const PlayerSettings& s) { return !s.fullscreen && !s.vsync && s.frameCounter; }},
+    {"[video]\ncamera = Classic\n", 0, "", [](const PlayerSettings& s) { return s.camera == CameraView::Classic; }},
+    {"[video]\ncamera = behind\n", 2, "kept clear",
+     [](const PlayerSettings& s) { return s.camera == CameraView::Clear; }},
     {"[keys]\nforward = w\njump = SPACE, mouse1\n", 0, "",
      [](const PlayerSettings& s) {
          // Mouse1 left the fire action: one key never does two things.
@@ -116,6 +119,7 @@ TEST(SettingsFile, WhatIsWrittenReadsBackTheSame) {
     s.fpsLimit = 60;
     s.windowWidth = 1600;
     s.windowX = 12;
+    s.camera = CameraView::Classic;
     ASSERT_TRUE(Bind(s, Action::Forward, 0, key::W));
     ASSERT_TRUE(Bind(s, Action::Forward, 1, 200));  // the Up arrow as the second key
     ASSERT_TRUE(Bind(s, Action::Pause, 1, 63));  // F5
@@ -246,7 +250,14 @@ TEST(OptionsScreen, ValuesChangeAndAreWrittenAtOnce) {
     EXPECT_EQ(t.s->deadZone, 30);
     EXPECT_EQ(t.saves, 6);
     EXPECT_EQ(t.videos, 1);
-    for (int i = 0; i < kActionCount + 2; ++i) t.Tap(key::Down);  // past the picture page's row to Defaults
+    for (int i = 0; i < kActionCount + 1; ++i) t.Tap(key::Down);  // the camera, after the keys
+    ASSERT_EQ(t.o.CursorRow(), Overlay::ClearView);
+    t.Tap(key::Right);
+    EXPECT_EQ(t.s->camera, engine::CameraView::Classic);
+    EXPECT_EQ(t.o.OptionLines()[Overlay::ClearView].second, "Classic");
+    EXPECT_EQ(t.saves, 7);
+    t.Tap(key::Down);
+    t.Tap(key::Down);  // past the picture page's row to Defaults
     ASSERT_EQ(t.o.CursorRow(), Overlay::Defaults);
     t.Tap(key::Return);
     EXPECT_EQ(*t.s, PlayerSettings());
@@ -326,6 +337,22 @@ TEST(OptionsScreen, ABindingTakesThePressedKeyAndEscCancels) {
     EXPECT_EQ(t.saves, 2);
     const auto lines = t.o.OptionLines();
     EXPECT_EQ(lines[Overlay::FirstAction + static_cast<int>(Action::Jump)].second, "SPACE|-");
+}
+
+TEST(OptionsScreen, InSlovakTheKeysAreNamedInSlovak) {
+    Screen t;
+    t.o.host.keyLabel = [](int code) { return code == key::W ? std::string("W") : std::string("Layout name"); };
+    ASSERT_TRUE(Bind(*t.s, Action::Back, 1, key::W));
+    auto line = [&](Action a) { return t.o.OptionLines()[Overlay::FirstAction + static_cast<int>(a)]; };
+    t.o.SetSlovak(true);
+    EXPECT_EQ(line(Action::Forward).second, "Šípka hore|-");
+    EXPECT_EQ(line(Action::Back).second, "Šípka dole|W") << "a letter keeps the layout's name";
+    EXPECT_EQ(line(Action::Jump).second, "Medzerník|Pravé tlačidlo myši");
+    EXPECT_EQ(line(Action::SlowMotion).second, "Pravý Shift|Stredné tlačidlo myši");
+    EXPECT_EQ(line(Action::Leave), (std::pair<std::string, std::string>{"Opustiť level", "Esc|-"}));
+    EXPECT_EQ(t.o.OptionLines()[Overlay::ClearView].second, "Voľný výhľad");
+    t.o.SetSlovak(false);
+    EXPECT_EQ(line(Action::Jump).second, "Layout name|Right mouse button");
 }
 
 TEST(CodeScreen, TheHeldLettersAreKeptInTheOrderPressed) {
