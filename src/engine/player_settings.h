@@ -117,10 +117,14 @@ std::string SamplesName(int samples);
 std::string FilterName(TextureFiltering f, int anisotropy);
 std::string ScaleName(int percent);
 
-// One fault of a settings file: its line number and the message.
+// One warning about a settings file: its line number and the message. A fault
+// is a line that could not be used; the other warnings are about keys the
+// file leaves in a state a player may not have meant (an action without any
+// key, a key the file gives to two actions), taken as they stand.
 struct SettingsWarning {
     int line = 0;
     std::string message;
+    bool fault = true;
 };
 
 // Reads a settings file's text over the defaults. A line that cannot be used
