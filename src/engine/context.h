@@ -122,7 +122,6 @@ private:
     InputFrame inputFrame_;
     InputFrame maskedFrame_;
     bool masked_ = false;
-    bool mouseRead_ = false;
     int64_t frame_ = 0;
     float lastDt_ = 1;
     float manualDt_ = 0;

@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kViewW = 800, kViewH = 600;
+constexpr float kViewW = 800;  // the panels centre in the 800-wide view
 constexpr const char* kFont = "Arial";
 // The menu pictures' palette: gold titles, white and dim blue-grey text, the
 // deep blue panel with its green edge.
