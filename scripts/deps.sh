@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev libopenal-dev
   libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
-  libpng-dev zlib1g-dev
+  libpng-dev zlib1g-dev libfmt-dev libfast-float-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils libx11-dev
