@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing Velmora needs.
 # Safe to run again: packages already present are left alone.
+#   scripts/deps.sh          the desktop build and its tests
+#   scripts/deps.sh --web    those, and Emscripten, the Debian sources of the
+#                            libraries the browser build compiles, brotli and
+#                            chromium (scripts/web and its tests)
 set -euo pipefail
 
 PACKAGES=(
@@ -14,6 +18,9 @@ PACKAGES=(
   openbox xdotool x11-apps x11-utils
   desktop-file-utils appstream groff-base
 )
+if [ "${1:-}" = "--web" ]; then
+  PACKAGES+=(emscripten dpkg-dev brotli chromium)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
