@@ -44,6 +44,7 @@ private:
     void* context_ = nullptr;  // SDL_GLContext
     bool fullscreen_ = false;
     bool hidden_ = false;
+    bool vsync_ = true;  // the browser build waits for the browser's frame only with vsync
     bool captured_ = false;
 };
 
