@@ -71,12 +71,20 @@
         }
         Module.removeRunDependency('player-files');
       });
-      // Saved when the game writes them: a file under home that was open for writing closes.
-      const close = FS.close;
+      // Saved when the game writes them: a file under home that was open for
+      // writing closes, or one is renamed there (a file is written whole under
+      // another name, then renamed over the old).
+      const inHome = (p) => typeof p === 'string' && p.startsWith(home + '/');
+      const close = FS.close, rename = FS.rename;
       FS.close = function (stream) {
-        const written = stream.path && stream.path.startsWith(home + '/') && (stream.flags & 3) !== 0;
+        const written = inHome(stream.path) && (stream.flags & 3) !== 0;
         const result = close.apply(this, arguments);
         if (written) saveHome();
+        return result;
+      };
+      FS.rename = function (from, to) {
+        const result = rename.apply(this, arguments);
+        if (inHome(to)) saveHome();
         return result;
       };
     }],

@@ -7,7 +7,6 @@
 // on PATH). Prints one line per check and exits 1 when one fails.
 'use strict';
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
 const os = require('os');
 const { execFileSync } = require('child_process');
@@ -18,38 +17,10 @@ if (!site || !native || !pwDir) {
   process.exit(2);
 }
 const { chromium } = require(path.join(pwDir, 'node_modules', 'playwright-core'));
+const { serve, launch } = require('./page.js');
 const root = path.resolve(__dirname, '..', '..');
 const replays = path.join(root, 'tests', 'replays');
 const screens = path.join(root, 'tests', 'screens');
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const p = path.join(dir, name);
-      if (fs.existsSync(p)) return p;
-    }
-  }
-  throw new Error('no chromium on PATH (set CHROMIUM to the browser to use)');
-}
-
-// A static server of the page on a free port of 127.0.0.1.
-function serve(dir) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-                  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png' };
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(dir, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 // The comparison of the screenshot tests (tests/platform/screens_test.cpp):
 // the 4 x 4 mean of the view against the 200 x 150 reference; a pixel changes
@@ -95,14 +66,7 @@ function check(name, ok, detail) {
 async function main() {
   const server = await serve(site);
   const base = `http://127.0.0.1:${server.address().port}/`;
-  const userDir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
-  const browser = await chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--no-first-run', '--disable-quic', '--autoplay-policy=no-user-gesture-required'],
-  });
+  const browser = await launch(chromium);
   const errors = [];
   // Opens the page with the game's command line and files put into its file
   // system first; resolves with the exit status once the game has ended.
@@ -197,7 +161,6 @@ async function main() {
   } finally {
     await browser.close();
     server.close();
-    fs.rmSync(userDir, { recursive: true, force: true });
   }
   if (errors.length) console.log('the page reported:\n  ' + errors.join('\n  '));
   const failed = results.filter((r) => !r).length;
