@@ -27,14 +27,23 @@
   // The command line: ?arg=--level&arg=3 ... (the tests use it); none for play.
   const args = new URLSearchParams(location.search).getAll('arg');
 
-  let syncing = false, syncAgain = false;
-  function saveHome() {  // copies the player's files to IndexedDB
-    if (syncing) { syncAgain = true; return; }
+  // The player's files go to IndexedDB a moment after the game wrote them,
+  // once the frame that wrote them is over (a file written whole under another
+  // name is renamed over the old in the same frame), and again when the game
+  // wrote more while a copy was on its way.
+  let timer = 0, syncing = false, again = false, failures = 0;
+  function saveSoon() {
+    if (!timer) timer = setTimeout(() => { timer = 0; saveHome(); }, 100);
+  }
+  function saveHome() {
+    if (syncing) { again = true; return; }
     syncing = true;
     FS.syncfs(false, (err) => {
       syncing = false;
-      if (err) console.error('velmora: the settings could not be saved in this browser: ' + err);
-      if (syncAgain) { syncAgain = false; saveHome(); }
+      if (err && ++failures <= 3) again = true;  // a file went away while it was copied
+      else if (err) console.error('velmora: the settings and progress could not be saved in this browser: ' + err);
+      else failures = 0;
+      if (again) { again = false; saveSoon(); }
     });
   }
 
@@ -79,12 +88,12 @@
       FS.close = function (stream) {
         const written = inHome(stream.path) && (stream.flags & 3) !== 0;
         const result = close.apply(this, arguments);
-        if (written) saveHome();
+        if (written) saveSoon();
         return result;
       };
       FS.rename = function (from, to) {
         const result = rename.apply(this, arguments);
-        if (inHome(to)) saveHome();
+        if (inHome(to)) saveSoon();
         return result;
       };
     }],

@@ -70,8 +70,8 @@ async function main() {
   const errors = [];
   // Opens the page with the game's command line and files put into its file
   // system first; resolves with the exit status once the game has ended.
-  async function run(args, files, during) {
-    const context = await browser.newContext({ viewport: { width: 1024, height: 800 } });
+  async function run(args, files, during, keep) {
+    const context = keep || await browser.newContext({ viewport: { width: 1024, height: 800 } });
     const page = await context.newPage();
     page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
     page.on('pageerror', (e) => errors.push(String(e)));
@@ -124,7 +124,26 @@ async function main() {
             `${d.changed} of 30000 pixels differ (largest ${d.largest}; at most 40 may)`);
       await context.close();
     }
-    // 2. Level 1's committed replay in the page: the trace of the desktop, byte for byte.
+    // 2. Settings and progress stay across reloads: a played start of level 1
+    //    writes the progress file; the next page of the same browser, which
+    //    writes nothing, finds it.
+    {
+      const { page, context } = await run(['--windowed', '--level', '1'], {}, async (p) => {
+        await p.waitForFunction(() => { try { return FS.stat('/home/web_user/.local/state/velmora/progress'); }
+                                        catch (e) { return false; } }, null, { timeout: 120000 });
+        await p.waitForTimeout(1000);  // the copy into IndexedDB
+        await p.evaluate(() => { window.velmoraExit = 'left'; });
+      });
+      await page.close();
+      const next = await run(['--version'], {}, null, context);
+      const kept = await next.page.evaluate(() => {
+        try { return new TextDecoder().decode(FS.readFile('/home/web_user/.local/state/velmora/progress')); }
+        catch (e) { return null; }
+      });
+      check('progress is kept across reloads (IndexedDB)', kept !== null, kept === null ? 'gone' : JSON.stringify(kept.trim()));
+      await context.close();
+    }
+    // 3. Level 1's committed replay in the page: the trace of the desktop, byte for byte.
     {
       const replay = fs.readFileSync(path.join(replays, 'level1.replay'), 'utf8');
       const arrival = +/^# arrival at frame (\d+)/m.exec(replay)[1];
