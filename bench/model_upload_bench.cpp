@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "content/asset_files.h"
-#include "engine/gl/gpu_cache.h"
+#include "engine/gl/model_pack.h"
+#include "engine/gl/worker_pool.h"
 #include "support/headless_game.h"
 
 namespace {

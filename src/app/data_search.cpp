@@ -35,6 +35,8 @@ std::vector<std::string> DataFolderCandidates(const std::string& exeFolder,
     const fs::path exe(exeFolder.empty() ? "." : exeFolder);
     add(exe);
     add(exe / ".." / "share" / "velmora");
+    // Debian's place for games: /usr/games/velmora reads /usr/share/games/velmora.
+    add(exe / ".." / "share" / "games" / "velmora");
     // An empty XDG_DATA_DIRS counts as unset.
     std::string_view dirs = (xdgDataDirs && *xdgDataDirs) ? xdgDataDirs : kDefaultXdgDataDirs;
     while (!dirs.empty()) {

@@ -1,7 +1,9 @@
 // Where velmora looks for its data folder when --data is not given: the folder
 // of the executable (the build layout, build/bin/), then ../share/velmora beside
-// it (an installed prefix: P/bin/velmora reads P/share/velmora), then velmora
-// under each folder of $XDG_DATA_DIRS (/usr/local/share:/usr/share when unset).
+// it (an installed prefix: P/bin/velmora reads P/share/velmora), then
+// ../share/games/velmora beside it (the Debian package: /usr/games/velmora reads
+// /usr/share/games/velmora), then velmora under each folder of $XDG_DATA_DIRS
+// (/usr/local/share:/usr/share when unset).
 #pragma once
 
 #include <string>

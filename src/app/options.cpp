@@ -99,8 +99,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             cl.start.level = n;
         } else if (opt == "--lang") {
             const std::string_view v = value();
-            if (v != "english" && v != "czech") bad(v, "expected english or czech");
-            cl.start.language = std::string(v);
+            // Slovak lives in the folder the game calls "czech"; that name works too.
+            if (v == "slovak" || v == "sk" || v == "czech") cl.start.language = "czech";
+            else if (v == "english") cl.start.language = "english";
+            else bad(v, "expected english, slovak (or sk)");
         } else if (opt == "--screenshot") {
             const std::string_view v = value();
             const size_t colon = v.find(':');

@@ -22,7 +22,7 @@ inline constexpr Option kOptions[] = {
     {"--frames", "N", "end the program, status 0, when N frames (1 or more) have been shown"},
     {"--trace", "FILE", "write one JSON line per frame with the game state"},
     {"--level", "N", "start at level N (1-9): no language screen, intro or menu"},
-    {"--lang", "english|czech", "the language when --level skips the choice (default english)"},
+    {"--lang", "LANG", "the language when --level skips the choice: english (the default)\nor slovak (also sk, or czech, the name of the Slovak folder)"},
     {"--screenshot", "N:FILE", "save frame N as a PNG (needs a renderer; may be repeated)"},
     {"--no-vsync", "", "do not wait for the display between frames"},
     {"--timedemo", "FILE",
@@ -40,6 +40,8 @@ inline constexpr const char* kDataSearchRules[] = {
     "the folder that holds the executable (a build tree: build/bin/)",
     "../share/velmora beside that folder (an installed game: PREFIX/bin/velmora reads "
     "PREFIX/share/velmora)",
+    "../share/games/velmora beside that folder (the Debian package: /usr/games/velmora reads "
+    "/usr/share/games/velmora)",
     "each folder of $XDG_DATA_DIRS with velmora added (default /usr/local/share:/usr/share)",
 };
 
@@ -65,7 +67,9 @@ inline constexpr Key kPlayKeys[] = {
     {"Space, or the right mouse button", "jump"},
     {"M, or the left mouse button", "fire the laser"},
     {"Right Shift, or the middle mouse button", "slow motion (while the reserve lasts)"},
-    {"Esc", "the leave-game question: Y or A quits to the menu, R restarts the level, N goes on"},
+    {"Esc", "the leave-game question: Y or A leaves the level (the intro plays, then the main menu), "
+            "R restarts the level, N goes on"},
+    {"P or Pause", "pause and go on (in a level); F1 in the pause or the main menu opens the options"},
     {"Alt+Enter", "toggle full screen"},
 };
 

@@ -124,6 +124,19 @@ struct LevelHandles {
     std::array<int, 6> systemGej{};
     int tien = -1, parch = -1, alien = -1;
     int soundWalki = -1, soundLaser = -1, soundZasah = -1, soundAu = -1;
+    // Every tile, small tile, hazard tile, moving and turning platform and box:
+    // what the clear view keeps out of the line from the eye to the alien.
+    std::array<int, 251 + 101 + 31 + 16 + 12 + 51> solids{};
+    int solidCount = 0;
+};
+
+// The clear view's drawn eye: how far from the alien's chest it stands along
+// the line to the camera, eased from frame to frame (-1: not yet placed), and
+// the chest it was measured from. It only moves the picture; no rule of play
+// and no trace reads it.
+struct DrawnEye {
+    float distance = -1;
+    Vec3 chest;
 };
 
 // Enemy model, mesh and sound handles: the models are found once when they are
@@ -239,6 +252,7 @@ struct GameState {
     float SlowMo = 0;
     float ShotInterval = 0, ShotCooldown = 0;
     CamXZ CamGoal, CamGoalPrev, CamSmooth;
+    DrawnEye ClearEye;
 
     // ------------------------------------------------ run bookkeeping
     // Which loop showed the frame: language, picture, ufo, menu, code, loading,

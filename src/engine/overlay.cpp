@@ -54,6 +54,35 @@ constexpr const char* kActionSk[kActionCount] = {"Chôdza dopredu",  "Chôdza do
                                                  "Otáčanie vpravo", "Skok",          "Streľba",
                                                  "Spomalenie",      "Pauza",         "Opustiť level"};
 
+// Keys whose names are words, as a Slovak keyboard names them; letters,
+// digits and signs keep the name the layout gives them.
+struct SlovakKey {
+    int code;
+    const char* name;
+};
+// clang-format off
+constexpr SlovakKey kSlovakKeys[] = {
+    {1, "Esc"},           {14, "Backspace"},      {15, "Tabulátor"},      {28, "Enter"},
+    {29, "Ľavý Ctrl"},    {42, "Ľavý Shift"},     {54, "Pravý Shift"},    {56, "Ľavý Alt"},
+    {57, "Medzerník"},    {58, "Caps Lock"},      {69, "Num Lock"},       {70, "Scroll Lock"},
+    {156, "Enter (num)"}, {157, "Pravý Ctrl"},    {184, "Pravý Alt"},     {197, "Pause"},
+    {199, "Home"},        {200, "Šípka hore"},    {201, "Page Up"},       {203, "Šípka vľavo"},
+    {205, "Šípka vpravo"}, {207, "End"},          {208, "Šípka dole"},    {209, "Page Down"},
+    {210, "Insert"},      {211, "Delete"},        {219, "Ľavý Windows"},  {220, "Pravý Windows"},
+    {221, "Menu"},        {55, "Num *"},          {71, "Num 7"},          {72, "Num 8"},
+    {73, "Num 9"},        {74, "Num -"},          {75, "Num 4"},          {76, "Num 5"},
+    {77, "Num 6"},        {78, "Num +"},          {79, "Num 1"},          {80, "Num 2"},
+    {81, "Num 3"},        {82, "Num 0"},          {83, "Num ."},          {181, "Num /"},
+    {183, "Print Screen"},
+};
+// clang-format on
+
+const char* SlovakKeyName(int code) {
+    for (const SlovakKey& k : kSlovakKeys)
+        if (k.code == code) return k.name;
+    return nullptr;
+}
+
 }  // namespace
 
 Overlay::Overlay(std::shared_ptr<PlayerSettings> settings, SoundDevice* sound)
@@ -194,6 +223,11 @@ void Overlay::OptionsStep(const std::array<bool, key::StateSize>& pressed) {
             s.frameCounter = !s.frameCounter;
             Changed(false);
             break;
+        case ClearView:
+            if (clear) break;
+            s.camera = s.camera == engine::CameraView::Clear ? engine::CameraView::Classic : engine::CameraView::Clear;
+            Changed(false);
+            break;
         case Defaults:
             if (!confirm) break;
             if (!(s == PlayerSettings())) {
@@ -222,6 +256,8 @@ std::string Overlay::Label(int code) const {
     if (code == key::Mouse1) return T("Left mouse button", "Ľavé tlačidlo myši");
     if (code == key::Mouse2) return T("Right mouse button", "Pravé tlačidlo myši");
     if (code == key::Mouse3) return T("Middle mouse button", "Stredné tlačidlo myši");
+    if (slovak_)
+        if (const char* name = SlovakKeyName(code)) return name;
     if (host.keyLabel) {
         std::string name = host.keyLabel(code);
         if (!name.empty()) return name;
@@ -244,6 +280,8 @@ std::vector<std::pair<std::string, std::string>> Overlay::OptionLines() const {
         const ActionKeys& k = s.keys[static_cast<size_t>(a)];
         out.emplace_back(T(Info(static_cast<Action>(a)).label, kActionSk[a]), Label(k[0]) + "|" + Label(k[1]));
     }
+    out.emplace_back(T("Camera", "Kamera"), s.camera == engine::CameraView::Clear ? T("Clear view", "Voľný výhľad")
+                                                                                  : T("Classic", "Klasická"));
     out.emplace_back(T("Defaults", "Predvolené"), "");
     out.emplace_back(T("Back", "Späť"), "");
     return out;
@@ -291,9 +329,10 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
         text(12, 578, T("F1  Options", "F1  Nastavenia"), kHint, 11.25f);
     } else if (!options_) {
         picture(shade_, 0, 0, 140, true);
-        picture(pausePanel_, 250, 238, 255, false);
-        text(slovak_ ? 336 : 320, 250, T("Paused", "Pauza"), kTitle, 36);
-        text(slovak_ ? 286 : 316, 318, T("P  go on          F1  options", "P  pokračovať          F1  nastavenia"),
+        // Under the status bar, above the alien (the middle of the view).
+        picture(pausePanel_, 250, 66, 255, false);
+        text(slovak_ ? 336 : 320, 78, T("Paused", "Pauza"), kTitle, 36);
+        text(slovak_ ? 286 : 316, 146, T("P  go on          F1  options", "P  pokračovať          F1  nastavenia"),
              kHint, 11.25f);
     } else {
         picture(shade_, 0, 0, 150, true);
@@ -304,9 +343,7 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
         for (size_t i = 0; i < lines.size(); ++i) {
             const float y = kRowsTop + static_cast<float>(i) * kRowStep;
             const bool action = static_cast<int>(i) >= FirstAction && static_cast<int>(i) < FirstAction + kActionCount;
-            const bool gap = static_cast<int>(i) >= FirstAction;
-            const float yy = y + (gap ? 0 : 0);
-            text(kPanelX + 32, yy, lines[i].first, static_cast<int>(i) == row_ ? kTitle : kText, 12);
+            text(kPanelX + 32, y, lines[i].first, static_cast<int>(i) == row_ ? kTitle : kText, 12);
             if (action) {
                 const std::string& v = lines[i].second;
                 const size_t bar = v.find('|');
@@ -315,11 +352,11 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
                     const bool here = static_cast<int>(i) == row_ && c == column_;
                     if (here && capturing_) label = T("press a key...", "stlač kláves...");
                     else if (here) label = "[ " + label + " ]";
-                    text(kPanelX + 230 + c * 150.0f, yy, label, here ? kTitle : kValue, 12);
+                    text(kPanelX + 230 + c * 150.0f, y, label, here ? kTitle : kValue, 12);
                 }
             } else if (!lines[i].second.empty()) {
                 const bool here = static_cast<int>(i) == row_;
-                text(kPanelX + 230, yy, here ? "< " + lines[i].second + " >" : lines[i].second, kValue, 12);
+                text(kPanelX + 230, y, here ? "< " + lines[i].second + " >" : lines[i].second, kValue, 12);
             }
         }
         const char* hint = capturing_ ? T("Press the new key or mouse button.   Esc  cancel",

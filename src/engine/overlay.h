@@ -37,7 +37,8 @@ public:
         FrameCounter,
         DeadZone,
         FirstAction,  // then one row per Action
-        Defaults = FirstAction + kActionCount,
+        ClearView = FirstAction + kActionCount,  // the camera: clear or classic
+        Defaults,
         Back,
         RowCount
     };

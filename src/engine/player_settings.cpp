@@ -109,6 +109,8 @@ std::string KeysText(const ActionKeys& k) {
 
 }  // namespace
 
+const char* CameraViewName(CameraView v) { return v == CameraView::Classic ? "classic" : "clear"; }
+
 const ActionInfo& Info(Action a) { return kActions[static_cast<size_t>(a)]; }
 
 PlayerSettings::PlayerSettings() {
@@ -270,6 +272,13 @@ PlayerSettings ParseSettings(std::string_view text, std::vector<SettingsWarning>
             flag(s.frameCounter);
         } else if (section == "GAMEPAD" && name == "DEAD_ZONE") {
             number(s.deadZone, 0, 90);
+        } else if (section == "VIDEO" && name == "CAMERA") {
+            const std::string u = Upper(value);
+            if (u == "CLEAR") s.camera = CameraView::Clear;
+            else if (u == "CLASSIC") s.camera = CameraView::Classic;
+            else
+                warn("bad value " + Quoted(value) + " for " + written + " (clear or classic); kept " +
+                     CameraViewName(s.camera));
         } else if (section.empty()) {
             warn(Quoted(written) + " stands before any [section]; ignored");
         } else {
@@ -290,6 +299,7 @@ std::string FormatSettings(const PlayerSettings& s) {
     out += std::string("fullscreen = ") + (s.fullscreen ? "yes" : "no") + "\n";
     out += std::string("vsync = ") + (s.vsync ? "yes" : "no") + "\n";
     out += std::string("frame_counter = ") + (s.frameCounter ? "yes" : "no") + "\n";
+    out += std::string("camera = ") + CameraViewName(s.camera) + "\n";
     out += "\n[gamepad]\n";
     out += "dead_zone = " + std::to_string(s.deadZone) + "\n";
     return out;

@@ -1,7 +1,8 @@
 // What a player may set on top of the game as it was: the keys of every action
-// of play, the music and effects volumes, full screen, vsync, the frame counter
-// and the gamepad's dead zone. Defaults are the game's own; the text form is
-// the settings file (an ini file, [section] and name = value lines).
+// of play, the music and effects volumes, full screen, vsync, the frame counter,
+// the camera's clear view and the gamepad's dead zone. Defaults are the game's
+// own; the text form is the settings file (an ini file, [section] and
+// name = value lines).
 #pragma once
 
 #include <array>
@@ -37,6 +38,10 @@ constexpr int kPauseKey = key::P;
 constexpr int kPauseKeyAlt = 197;
 constexpr int kOptionsKey = 59;  // F1: opens the options screen, cannot be bound
 
+// How the chase camera is drawn: Clear draws the eye in front of whatever
+// stands between it and the alien; Classic draws it where the game puts it.
+enum class CameraView { Clear, Classic };
+
 struct PlayerSettings {
     std::array<ActionKeys, kActionCount> keys{};
     int musicVolume = 100;  // 0..100, on top of the game's own volumes
@@ -45,12 +50,16 @@ struct PlayerSettings {
     bool vsync = true;
     bool frameCounter = true;
     int deadZone = 25;  // percent of the stick's travel, 0..90
+    CameraView camera = CameraView::Clear;  // the drawn eye only; play is the same
 
     PlayerSettings();
     ActionKeys& Keys(Action a) { return keys[static_cast<size_t>(a)]; }
     const ActionKeys& Keys(Action a) const { return keys[static_cast<size_t>(a)]; }
     bool operator==(const PlayerSettings&) const = default;
 };
+
+// "clear" or "classic", as the settings file writes them.
+const char* CameraViewName(CameraView v);
 
 // Binds `code` to the action's place `slot`, taking it off any other action,
 // so one key never does two things. Codes that cannot be bound (0, F1, out of

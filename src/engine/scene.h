@@ -129,6 +129,11 @@ struct TextItem {
 struct Camera {
     Vec3 position{0, 0, -100};
     Vec3 lookAt{0, 0, 0};
+    // Where this frame is drawn from when it is not `position` (the clear
+    // view); set after BeginFrame, which drops it again.
+    Vec3 drawnEye;
+    bool drawnEyeSet = false;
+    const Vec3& Eye() const { return drawnEyeSet ? drawnEye : position; }
 };
 
 struct Fog {

@@ -3,6 +3,7 @@
 #include "engine/services.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -75,6 +76,7 @@ void EngineService::Shutdown() {
 void PipelineService::BeginFrame() {
     ctx_->scene.text.clear();
     ctx_->scene.sceneRendered = false;
+    ctx_->scene.camera.drawnEyeSet = false;
 }
 
 void PipelineService::RenderScene() { ctx_->scene.sceneRendered = true; }
@@ -198,6 +200,48 @@ void MeshBuilderService::SelectMesh(int handle) {
 }
 
 int MeshBuilderService::Find(std::string_view name) const { return ctx_->scene.meshNames.Find(name); }
+
+float MeshBuilderService::SegmentEntry(int handle, Vec3 a, Vec3 b) const {
+    constexpr float kMiss = 2;
+    const auto& meshes = ctx_->scene.meshes;
+    if (handle < 0 || handle >= static_cast<int>(meshes.size())) return kMiss;
+    const MeshInstance& m = meshes[static_cast<size_t>(handle)];
+    if (!m.alive || !m.data || m.data->positions.empty()) return kMiss;
+    // Into the mesh's own frame: undo the position, the rotation (its
+    // transpose) and the scale.
+    auto local = [&](Vec3 p) {
+        const Vec3 d{p.x - m.position.x, p.y - m.position.y, p.z - m.position.z};
+        Vec3 r{};
+        r.x = m.orientation.m[0][0] * d.x + m.orientation.m[1][0] * d.y + m.orientation.m[2][0] * d.z;
+        r.y = m.orientation.m[0][1] * d.x + m.orientation.m[1][1] * d.y + m.orientation.m[2][1] * d.z;
+        r.z = m.orientation.m[0][2] * d.x + m.orientation.m[1][2] * d.y + m.orientation.m[2][2] * d.z;
+        return r;
+    };
+    const Vec3 la = local(a), lb = local(b);
+    const float from[3] = {la.x, la.y, la.z}, to[3] = {lb.x, lb.y, lb.z};
+    const float scale[3] = {m.scale.x, m.scale.y, m.scale.z};
+    const float lo[3] = {m.data->boundsMin.x, m.data->boundsMin.y, m.data->boundsMin.z};
+    const float hi[3] = {m.data->boundsMax.x, m.data->boundsMax.y, m.data->boundsMax.z};
+    float enter = 0, leave = 1;
+    bool startInside = true;
+    for (int i = 0; i < 3; ++i) {
+        if (scale[i] == 0 || !std::isfinite(scale[i])) return kMiss;
+        const float s0 = from[i] / scale[i], s1 = to[i] / scale[i];
+        const float boxLo = std::min(lo[i], hi[i]), boxHi = std::max(lo[i], hi[i]);
+        startInside = startInside && s0 > boxLo && s0 < boxHi;
+        const float d = s1 - s0;
+        if (std::fabs(d) < 1e-6f) {
+            if (s0 <= boxLo || s0 >= boxHi) return kMiss;
+            continue;
+        }
+        float t0 = (boxLo - s0) / d, t1 = (boxHi - s0) / d;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter >= leave) return kMiss;
+    }
+    return startInside ? kMiss : enter;
+}
 void MeshBuilderService::SetPosition(Vec3 p) { CurrentMesh(*ctx_).position = p; }
 Vec3 MeshBuilderService::GetPosition() const { return CurrentMesh(*ctx_).position; }
 void MeshBuilderService::SetRotation(Vec3 d) {
@@ -496,6 +540,14 @@ int Interface2DService::Count() const { return LiveCount(ctx_->scene.pictures); 
 
 void CamerasService::SetCameraPosition(Vec3 p) { ctx_->scene.camera.position = p; }
 void CamerasService::SetCameraLookAt(Vec3 p) { ctx_->scene.camera.lookAt = p; }
+Vec3 CamerasService::GetCameraPosition() const { return ctx_->scene.camera.position; }
+void CamerasService::SetDrawnEye(Vec3 p) {
+    ctx_->scene.camera.drawnEye = p;
+    ctx_->scene.camera.drawnEyeSet = true;
+}
+bool CamerasService::ClearViewWanted() const {
+    return ctx_->renderer() && !ctx_->Options().headless && ctx_->settings->camera == CameraView::Clear;
+}
 
 // ------------------------------------------------------------------ Particle
 

@@ -157,6 +157,10 @@ public:
     void SelectMesh(std::string_view name);
     void SelectMesh(int handle);
     int Find(std::string_view name) const;  // handle, -1 when unknown
+    // Where the segment a -> b first enters the box around mesh `handle` (its
+    // file's bounds, placed, turned and scaled as drawn), as the fraction 0..1
+    // of the way; above 1 when it never does or when a lies inside the box.
+    float SegmentEntry(int handle, Vec3 a, Vec3 b) const;
     void SetPosition(Vec3 p);
     void SetRotation(Vec3 degrees);
     // mode 2: about the mesh's own axis, added to its orientation; any other
@@ -262,6 +266,13 @@ public:
     using Service::Service;
     void SetCameraPosition(Vec3 p);
     void SetCameraLookAt(Vec3 p);
+    Vec3 GetCameraPosition() const;
+    // Draws this frame from `p` instead of the camera position (until the next
+    // BeginFrame); the position itself stays what the game set.
+    void SetDrawnEye(Vec3 p);
+    // The player chose the clear view and there is a picture to draw it in
+    // (never in a headless run).
+    bool ClearViewWanted() const;
 };
 
 class ParticleService : public Service {

@@ -17,6 +17,7 @@
 #include "frontend/screens.h"
 #include "player/alien_anim.h"
 #include "player/camera.h"
+#include "player/clear_view.h"
 #include "player/damage.h"
 #include "player/input.h"
 #include "player/jump.h"
@@ -179,6 +180,7 @@ void FrameStep(GameState& g) {
 
     g.Pipeline.BeginFrame();
     CamPos(g);
+    DrawClearView(g);  // the picture only: the camera stays where CamPos and OPXprocedure put it
     g.Pipeline.RenderScene();
     DrawHud(g);
     g.Screen = "play";

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "flow/reset.h"
 #include "frontend/screens.h"
 #include "levels/level_table.h"
 #include "space/space_game.h"
@@ -32,12 +33,8 @@ void ClosingEpisode(GameState& g) {
 }  // namespace
 
 void INTlevel(GameState& g) {
-    g.AlienX = 0;
-    g.AlienY = 3;
-    g.Health = 100;
-    g.ShotInterval = 20;
+    SetAlienStart(g, kAlienAtStart);
     g.SlowMo = 0;
-    g.HitFlash = 255;
 
     g.Sound.LoadSound("pozadie", g.Folder + "\\sounds\\pozadie.wav", 0, 0);
     g.Sound.SetSoundVolume(200);

@@ -3,8 +3,12 @@
 // build a level from nothing.
 #include "flow/reset.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
+#include "core/checked_index.h"
+#include "flow/game_loop.h"
 #include "frontend/screens.h"
 #include "levels/level_table.h"
 #include "player/camera.h"
@@ -16,14 +20,10 @@ void Place(GameState& g, std::string_view picture, float x, float y) {
     g.Interface2D.PlacePicture(g.Helper.Vector2(x, y));
 }
 
-// The checked slot i of an enemy array; a last index past the capacity is the
-// level data's fault and ends the program with a report.
-template <size_t N>
-Enemy& Slot(std::array<Enemy, N>& arr, int i, const char* kind) {
-    if (i < 0 || static_cast<size_t>(i) >= N)
-        throw engine::Error(std::string("enemy index ") + std::to_string(i) + " outside the " + kind +
-                            " store (" + std::to_string(N) + " slots)");
-    return arr[static_cast<size_t>(i)];
+// Every record of an enemy kind from 0 to its last index back to nothing.
+template <std::size_t N>
+void ClearAll(std::array<Enemy, N>& kind, float last, const char* what) {
+    for (int i = 0, end = LoopEnd(kind, last, what); i <= end; ++i) ClearEnemy(kind[i]);
 }
 
 void ParkModel(GameState& g, const std::string& name) {
@@ -31,30 +31,32 @@ void ParkModel(GameState& g, const std::string& name) {
     g.MD2.SetModelPosition(g.Helper.Vector3(1000, 10000, 1000));
 }
 
-void AlienToStart(GameState& g) {
-    g.AlienX = 0;
-    g.AlienY = 3;
-    g.AlienZ = 0;
-    g.AlienAngle = 0;
-    g.Health = 100;
-    g.ShotInterval = 20;
-    g.HitFlash = 255;
+// Still, unhurt and on its first frame: no walk, turn, jump, fall, hit or death
+// under way.
+void StopAlien(GameState& g) {
     g.WalkFwd = g.WalkBack = g.TurnLeft = g.TurnRight = false;
     g.WalkAnim = g.WalkStopFwd = g.WalkStopBack = false;
     g.JumpUp = g.JumpDown = g.Falling = g.Landing = false;
-    // A fall that began in a jump leaves the phase above 3.14; cleared with the
-    // jump flags so the first jump after a restart is a whole one.
-    g.JumpPhase = 0;
     g.AlienHit = g.AlienDead = g.AlienDying = false;
     g.AlienFrame = 0;
     g.HitFrame = 0;
+}
+
+void AlienToStart(GameState& g) {
+    SetAlienStart(g, kAlienAtStart);
+    g.AlienZ = 0;
+    g.AlienAngle = 0;
+    StopAlien(g);
+    // A fall that began in a jump leaves the phase above 3.14; cleared with the
+    // jump flags so the first jump after a restart is a whole one.
+    g.JumpPhase = 0;
 }
 
 }  // namespace
 
 void ExitToMenu(GameState& g) {
     if (g.ExitPrompt) {
-        Place(g, "exit", 360, 250);
+        Place(g, "exit", 200, 60);  // under the status bar, above the alien
         // note: the three answers are tested one after the other in the same
         // frame, so N+R cancels and restarts, and Y+R quits and restarts the
         // enemies too (the quit wins: the frame loop ends after this frame).
@@ -78,11 +80,11 @@ void ResetGame(GameState& g) {
     g.Restarting = true;
     AlienToStart(g);
     g.SlowMo = 0;
-    for (int i = 0; i <= g.GolemLast; ++i) ClearEnemy(Slot(g.Golem, i, "golem"));
-    for (int i = 0; i <= g.CuciakLast; ++i) ClearEnemy(Slot(g.Cuciak, i, "cuciak"));
-    for (int i = 0; i <= g.BotALast; ++i) ClearEnemy(Slot(g.BotA, i, "bot A"));
-    for (int i = 0; i <= g.BotBLast; ++i) ClearEnemy(Slot(g.BotB, i, "bot B"));
-    for (int i = 0; i <= g.RobotLast; ++i) ClearEnemy(Slot(g.Robot, i, "robot"));
+    ClearAll(g.Golem, g.GolemLast, "Golem");
+    ClearAll(g.Cuciak, g.CuciakLast, "Cuciak");
+    ClearAll(g.BotA, g.BotALast, "BotA");
+    ClearAll(g.BotB, g.BotBLast, "BotB");
+    ClearAll(g.Robot, g.RobotLast, "Robot");
     // note: the floating brains keep their state across a restart
     g.BotACount = g.BotBCount = g.CuciakCount = g.GolemCount = g.RobotCount = 0;
     if (const LevelRow* row = FindLevel(g.LevelNo)) {
@@ -93,31 +95,23 @@ void ResetGame(GameState& g) {
     g.CamSmooth = g.CamGoal;
     g.CamGoalPrev = g.CamGoal;
     g.Restarting = false;
-    g.BotALast = g.BotACount - 1;
-    g.BotBLast = g.BotBCount - 1;
-    g.CuciakLast = g.CuciakCount - 1;
-    g.GolemLast = g.GolemCount - 1;
-    g.RobotLast = g.RobotCount - 1;
+    // Only the enemies were placed again; the level's objects and brains keep
+    // their counts, so their last indices come out as they were.
+    SetLastIndices(g);
 }
 
 void ResetAll(GameState& g) {
     ShowScreen(g, "load");
     g.LevelStarted = false;
-    g.AlienX = g.AlienY = g.AlienZ = 0;
+    SetAlienStart(g, kAlienTornDown);
+    g.AlienZ = 0;
     g.AlienAngle = 0;
-    g.WalkFwd = g.WalkBack = g.TurnLeft = g.TurnRight = false;
-    g.WalkAnim = g.WalkStopFwd = g.WalkStopBack = false;
-    g.JumpUp = g.JumpDown = g.Falling = g.Landing = false;
-    g.AlienHit = g.AlienDead = g.AlienDying = false;
-    g.AlienFrame = 0;
-    g.HitFrame = 0;
-    g.Health = 0;
-    g.ShotInterval = 0;
-    g.HitFlash = 255;
+    StopAlien(g);
     CamPos(g);
     g.CamSmooth = g.CamGoal;
     g.CamGoalPrev = g.CamGoal;
     Place(g, "status", -1000, 220);
+    Place(g, "fps", -1000, 220);
 
     g.MeshBuilder.RemoveAllMeshes();
     g.Particle.RemoveAllSystems();
@@ -125,23 +119,23 @@ void ResetAll(GameState& g) {
 
     // The animated models stay loaded for the whole run; they are only parked.
     ParkModel(g, "alien");
-    for (int i = 0; i <= g.GolemLast; ++i) {
-        ClearEnemy(Slot(g.Golem, i, "golem"));
+    for (int i = 0, last = LoopEnd(g.Golem, g.GolemLast, "Golem"); i <= last; ++i) {
+        ClearEnemy(g.Golem[i]);
         ParkModel(g, "golem" + std::to_string(i));
     }
-    for (int i = 0; i <= g.CuciakLast; ++i) {
-        ClearEnemy(Slot(g.Cuciak, i, "cuciak"));
+    for (int i = 0, last = LoopEnd(g.Cuciak, g.CuciakLast, "Cuciak"); i <= last; ++i) {
+        ClearEnemy(g.Cuciak[i]);
         ParkModel(g, "cuciak" + std::to_string(i));
     }
-    for (int i = 0; i <= g.BotALast; ++i) {
-        ClearEnemy(Slot(g.BotA, i, "bot A"));
+    for (int i = 0, last = LoopEnd(g.BotA, g.BotALast, "BotA"); i <= last; ++i) {
+        ClearEnemy(g.BotA[i]);
         const std::string n = std::to_string(i);
         ParkModel(g, "botaw" + n);
         ParkModel(g, "botad" + n);
         ParkModel(g, "botar" + n);
     }
-    for (int i = 0; i <= g.BotBLast; ++i) {
-        ClearEnemy(Slot(g.BotB, i, "bot B"));
+    for (int i = 0, last = LoopEnd(g.BotB, g.BotBLast, "BotB"); i <= last; ++i) {
+        ClearEnemy(g.BotB[i]);
         const std::string n = std::to_string(i);
         ParkModel(g, "botbj" + n);
         ParkModel(g, "botbw" + n);
@@ -149,11 +143,11 @@ void ResetAll(GameState& g) {
         ParkModel(g, "botbd" + n);
         ParkModel(g, "botbr" + n);
     }
-    for (int i = 0; i <= g.RobotLast; ++i) {
+    for (int i = 0, last = LoopEnd(g.Robot, g.RobotLast, "Robot"); i <= last; ++i) {
         ParkModel(g, "robot" + std::to_string(i));  // note: the robot is parked before it is cleared
-        ClearEnemy(Slot(g.Robot, i, "robot"));
+        ClearEnemy(g.Robot[i]);
     }
-    for (int i = 0; i <= g.MagicLast; ++i) ClearEnemy(Slot(g.Magic, i, "magic"));
+    ClearAll(g.Magic, g.MagicLast, "Magic");
 
     g.BotALast = g.BotBLast = g.CuciakLast = g.GolemLast = g.RobotLast = g.MagicLast = -1;
     g.BotACount = g.BotBCount = g.CuciakCount = g.GolemCount = g.RobotCount = g.MagicCount = 0;
@@ -173,3 +167,11 @@ void ResetAll(GameState& g) {
 }
 
 void ClearEnemy(Enemy& rec) { rec = Enemy{}; }
+
+void SetAlienStart(GameState& g, const AlienStart& start) {
+    g.AlienX = 0;
+    g.AlienY = start.height;
+    g.Health = start.health;
+    g.ShotInterval = start.shotInterval;
+    g.HitFlash = 255;
+}

@@ -62,6 +62,15 @@ size_t HudNumber(float v, char* buf) {
     return n;
 }
 
+namespace {
+
+// A box shows a number as a player reads it: to one decimal at most, so the
+// slow-motion reserve spent a frame at a time reads 31, not 30.99999 (the
+// trace keeps the value itself).
+float Tenths(float v) { return std::round(v * 10.0f) / 10.0f; }
+
+}  // namespace
+
 void DrawHud(GameState& g) {
     char text[kHudNumberMax + 16];
     static constexpr std::string_view kFps = " FpS:";
@@ -71,14 +80,20 @@ void DrawHud(GameState& g) {
     text[n++] = ' ';
     text[n++] = ' ';
     g.Interface2D.SetTextColor(g.Helper.Color(255, 255, 255, 255));
-    if (g.Tools.FrameCounterShown())
-        g.Interface2D.DrawText(g.Helper.Vector2(300, 0), std::string_view(text, n));
+    // The frame counter can be turned on and off during a level (the options
+    // screen over the pause); its tab comes and goes with it.
+    const bool fps = g.Tools.FrameCounterShown();
+    if (g.Interface2D.Find("fps") >= 0) {
+        g.Interface2D.SelectPicture("fps");
+        g.Interface2D.PlacePicture(fps ? g.Helper.Vector2(296, 0) : g.Helper.Vector2(-200, -200));
+    }
+    if (fps) g.Interface2D.DrawText(g.Helper.Vector2(300, 0), std::string_view(text, n));
 
     g.Interface2D.SetTextColor(g.Helper.Color(0, 0, 0, 255));
     g.Interface2D.SetFont("Arial", 14.25f, false, 238);
-    n = g.Health > 0 ? HudNumber(g.Health, text) : (text[0] = '0', 1);
+    n = g.Health > 0 ? HudNumber(Tenths(g.Health), text) : (text[0] = '0', 1);
     g.Interface2D.DrawText(g.Helper.Vector2(20, 29), std::string_view(text, n));
-    n = g.SlowMo > 0 ? HudNumber(g.SlowMo, text) : (text[0] = '0', 1);
+    n = g.SlowMo > 0 ? HudNumber(Tenths(g.SlowMo), text) : (text[0] = '0', 1);
     g.Interface2D.DrawText(g.Helper.Vector2(179, 29), std::string_view(text, n));
     g.Interface2D.SetTextColor(g.Helper.Color(255, 255, 255, 255));
 }

@@ -22,6 +22,7 @@ struct PictureRow {
 };
 constexpr PictureRow kPictures[] = {
     {"status", "status.bmp", Folder::Language, 3, -200, -200},
+    {"fps", "fps.bmp", Folder::Language, 3, -200, -200},  // the frame counter's tab
     {"exit", "exit.bmp", Folder::Language, 0, -200, -200},
     {"end", "end.bmp", Folder::Language, 0, -400, -400},
     {"menu1", "win.bmp", Folder::Program, 0, -1000, -1000},
@@ -42,7 +43,7 @@ constexpr PictureRow kPictures[] = {
 std::string PicturePath(const GameState& g, Folder folder, std::string_view file) {
     switch (folder) {
         case Folder::Language: return g.Folder + "\\" + g.LanguageName + "\\" + std::string(file);
-        case Folder::Drav: return g.Folder + "\\drav\\" + std::string(file);
+        case Folder::Drav: return g.Folder + "\\drav\\" + g.LanguageName + "\\" + std::string(file);
         case Folder::Program: break;
     }
     return g.Folder + "\\" + std::string(file);

@@ -41,10 +41,16 @@ bool ColiseH(const GameState& g) {
     return blocked;
 }
 
+float FloorProbe(const GameState& g) { return g.AlienY - g.Tools.TimeScale(4.1f * g.SpeedFactor); }
+
+bool OnTurningPlatform(const GameState& g, const ObjRec& o, float probe) {
+    return Within(o, 40, g.AlienX, g.AlienZ) && o.Y - 23 < g.AlienY && probe < o.Y;
+}
+
 bool ColiseP(GameState& g) {
     // note: the probe height is taken once, before any object lifts the alien,
     // so when several objects match each one lifts it in turn and the last wins.
-    const float probe = g.AlienY - g.Tools.TimeScale(4.1f * g.SpeedFactor);
+    const float probe = FloorProbe(g);
     const bool landing = g.JumpDown || g.Falling;
     bool standing = false;
     const float x = g.AlienX, z = g.AlienZ;
@@ -64,7 +70,7 @@ bool ColiseP(GameState& g) {
     });
     for (int i = 0, last = LoopEnd(g.ObjF, g.LastF, "ObjF"); i <= last; ++i) {
         const ObjRec& o = g.ObjF[i];
-        if (Within(o, 40, g.AlienX, g.AlienZ) && o.Y - 23 < g.AlienY && probe < o.Y) {
+        if (OnTurningPlatform(g, o, probe)) {
             standing = true;
             // note: the turn per call is about the platform's own turn per frame
             // (2 / 57.3 radians against 2 degrees), and the walking steps call this

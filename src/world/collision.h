@@ -6,6 +6,12 @@
 bool ColiseH(const GameState& g);  // a wall or box blocks the walking direction
 bool ColiseP(GameState& g);        // standing on a tile, small tile or turning platform
 
+// How low the floor tests of a ColiseP call reach: one frame's drop below the feet.
+float FloorProbe(const GameState& g);
+// ColiseP's test of turning platform o, the feet reaching down to `probe`: the
+// alien stands on it (and the platform turns it).
+bool OnTurningPlatform(const GameState& g, const ObjRec& o, float probe);
+
 // What one moving-platform test found. A landing is reported, not started: the
 // landing animation belongs to the player (DopadStart, player/jump.h).
 struct PlatformContact {

@@ -26,6 +26,19 @@ void CacheLevelHandles(GameState& g) {
         h.systemGej[i] = static_cast<int>(i) < g.CountGejzir
                              ? g.Particle.Find(NumberedName("gej", static_cast<float>(i)))
                              : -1;
+    h.solidCount = 0;
+    auto solids = [&](const char* prefix, int count) {
+        for (int i = 0; i < count && h.solidCount < static_cast<int>(h.solids.size()); ++i) {
+            const int mesh = g.MeshBuilder.Find(NumberedName(prefix, static_cast<float>(i)));
+            if (mesh >= 0) h.solids[static_cast<size_t>(h.solidCount++)] = mesh;
+        }
+    };
+    solids("S", g.CountS);
+    solids("W", g.CountW);
+    solids("P", g.CountP);
+    solids("A", g.CountA);
+    solids("F", g.CountF);
+    solids("box", g.CountBox);
     h.tien = g.MeshBuilder.Find("tien");
     h.parch = g.Particle.Find("parch");
     h.alien = g.MD2.Find("alien");

@@ -1,5 +1,5 @@
 // Finding the data folder without --data: beside the executable, then
-// ../share/velmora, then $XDG_DATA_DIRS/velmora; and the installed layout run
+// ../share/velmora, then ../share/games/velmora, then $XDG_DATA_DIRS/velmora; and the installed layout run
 // for real, with a copy of the game in a prefix of its own.
 #include "app/data_search.h"
 
@@ -30,15 +30,23 @@ TEST(DataSearch, FoldersInOrder) {
     } cases[] = {
         {"/opt/v/bin",
          nullptr,
-         {"/opt/v/bin", "/opt/v/share/velmora", "/usr/local/share/velmora", "/usr/share/velmora"}},
+         {"/opt/v/bin", "/opt/v/share/velmora", "/opt/v/share/games/velmora", "/usr/local/share/velmora",
+          "/usr/share/velmora"}},
         // empty counts as unset; a folder reached twice keeps its first place
-        {"/usr/bin", "", {"/usr/bin", "/usr/share/velmora", "/usr/local/share/velmora"}},
+        {"/usr/bin", "", {"/usr/bin", "/usr/share/velmora", "/usr/share/games/velmora", "/usr/local/share/velmora"}},
+        // the Debian package: /usr/games beside /usr/share/games
+        {"/usr/games",
+         nullptr,
+         {"/usr/games", "/usr/share/velmora", "/usr/share/games/velmora", "/usr/local/share/velmora"}},
         // relative and empty entries are ignored, trailing slashes and dots folded
         {"/g/bin/",
          "/a::rel/dir:/b//:/c/./d/../e:/a",
-         {"/g/bin", "/g/share/velmora", "/a/velmora", "/b/velmora", "/c/e/velmora"}},
-        {"/", "/x", {"/", "/share/velmora", "/x/velmora"}},
-        {"/home/p/build/bin", "/usr/share", {"/home/p/build/bin", "/home/p/build/share/velmora", "/usr/share/velmora"}},
+         {"/g/bin", "/g/share/velmora", "/g/share/games/velmora", "/a/velmora", "/b/velmora", "/c/e/velmora"}},
+        {"/", "/x", {"/", "/share/velmora", "/share/games/velmora", "/x/velmora"}},
+        {"/home/p/build/bin",
+         "/usr/share",
+         {"/home/p/build/bin", "/home/p/build/share/velmora", "/home/p/build/share/games/velmora",
+          "/usr/share/velmora"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DataFolderCandidates(c.exe, c.xdg), c.want) << c.exe << " | " << (c.xdg ? c.xdg : "(unset)");
@@ -127,6 +135,8 @@ TEST_F(InstalledLayout, TheFirstFolderFoundIsRead) {
     // Each step adds a folder nearer the front of the search; the nearer one wins.
     LinkedDataFolder(xdg / "velmora", 333);
     EXPECT_EQ(DivisorChosen(xdgDirs, why), 333) << why;
+    LinkedDataFolder(prefix / "share" / "games" / "velmora", 250);
+    EXPECT_EQ(DivisorChosen(xdgDirs, why), 250) << why;
     LinkedDataFolder(prefix / "share" / "velmora", 222);
     EXPECT_EQ(DivisorChosen(xdgDirs, why), 222) << why;
     LinkedDataFolder(prefix / "bin", 111);
@@ -152,8 +162,9 @@ TEST_F(InstalledLayout, HelpListsTheFoldersItWouldSearch) {
     const std::string exe = (prefix / "bin" / "velmora").string();
     const ShellRun r = Shell("XDG_DATA_DIRS=/srv/games:/usr/share '" + exe + "' --help");
     ASSERT_EQ(r.status, 0) << r.output;
-    const std::string want = "holds setup.txt:\n  " + (prefix / "bin").string() + "\n  " +
-                             (prefix / "share" / "velmora").string() + "\n  /srv/games/velmora\n  /usr/share/velmora\n";
+    const std::string want =
+        "holds setup.txt:\n  " + (prefix / "bin").string() + "\n  " + (prefix / "share" / "velmora").string() + "\n  " +
+        (prefix / "share" / "games" / "velmora").string() + "\n  /srv/games/velmora\n  /usr/share/velmora\n";
     EXPECT_NE(r.output.find(want), std::string::npos) << r.output;
 }
 

@@ -133,14 +133,15 @@ std::vector<Asset> AllAssets() {
                           "\\media\\mars.bmp"})
         a.push_back(FullScreen(s));
     a.push_back(Panel("\\cur.bmp", Kind::Picture, {{290, 272}, {290, 331}}, {}));
-    for (int i = 1; i <= 5; ++i)
-        a.push_back(Panel("\\drav\\drav" + std::to_string(i) + ".bmp", Kind::Picture, {}, {{-1000, -1000}}));
     // ... and of both language folders, with every place the game puts them.
     for (const std::string lang : {"english", "czech"}) {
         const std::string d = "\\" + lang + "\\";
         for (const char* s : {"load", "story", "end1", "end2", "nev"}) a.push_back(FullScreen(d + s + ".bmp"));
+        for (int i = 1; i <= 5; ++i)
+            a.push_back(Panel("\\drav" + d + "drav" + std::to_string(i) + ".bmp", Kind::Picture, {}, {{-1000, -1000}}));
         a.push_back(Panel(d + "status.bmp", Kind::Keyed, {{0, 0}}, {{-200, -200}, {-1000, 220}}));
-        a.push_back(Panel(d + "exit.bmp", Kind::Picture, {{360, 250}}, {{-200, -200}, {-350, -300}, {-500, -550}}));
+        a.push_back(Panel(d + "fps.bmp", Kind::Keyed, {{296, 0}}, {{-200, -200}, {-1000, 220}}));
+        a.push_back(Panel(d + "exit.bmp", Kind::Picture, {{200, 60}}, {{-200, -200}, {-350, -300}, {-500, -550}}));
         a.push_back(Panel(d + "end.bmp", Kind::Picture, {}, {{-400, -400}, {-450, -400}, {-500, -550}}));
         a.push_back(Panel(d + "pass.bmp", Kind::Picture, {{231, 142}}, {{-300, -300}, {-1000, -1000}}));
         a.push_back(Panel(d + "but1.bmp", Kind::Picture, {{255, 147}}, {{-300, 300}, {-1000, -1000}}));
@@ -243,7 +244,11 @@ TEST_P(AssetFile, LoadsAndServesTheGame) {
         engine::Image img = Picture(a.path);
         EXPECT_TRUE(IsPowerOfTwo(img.width) && IsPowerOfTwo(img.height)) << img.width << " x " << img.height;
         const size_t clear = SeeThroughCount(img), all = static_cast<size_t>(img.width) * img.height;
-        if (a.kind == Kind::SeeThrough) {
+        // The floor grating is loaded see-through, as the game has it, but is
+        // painted on a solid plate so the void never shows through a floor.
+        const bool solidGrating = a.path == "\\media\\mreza1.bmp";
+        if (solidGrating) EXPECT_EQ(clear, 0u) << "the void shows through the floor grating";
+        if (a.kind == Kind::SeeThrough && !solidGrating) {
             EXPECT_GT(clear, 0u) << "loaded see-through but has no see-through texel";
             EXPECT_LT(clear, all) << "wholly see-through";
         }
@@ -325,7 +330,7 @@ TEST(AssetSet, MenuPicturesJoinWhatLiesUnderThem) {
         // In drawing order: each picture's corners must match the screen under it.
         const std::vector<std::vector<Overlay>> screens = {
             {{d + "but1.bmp", "", {255, 147}, false}, {d + "but2.bmp", "", {254, 175}, false},
-             {d + "but3.bmp", "", {255, 207}, false}, {"\\drav\\drav2.bmp", "", {-20, 380}, false}},
+             {d + "but3.bmp", "", {255, 207}, false}, {"\\drav" + d + "drav2.bmp", "", {-20, 380}, false}},
             {{d + "pass.bmp", "", {231, 142}, false}, {d + "but4.bmp", "", {264, 211}, false}},
         };
         for (const auto& overlays : screens)
@@ -370,9 +375,11 @@ TEST(AssetSet, MenuPicturesJoinWhatLiesUnderThem) {
 TEST(AssetSet, CreditBannerFadesIntoAFramedBlackScreen) {
     constexpr int kX = -20, kY = 380;
     const engine::Image win = Picture("\\win.bmp");
-    for (int i = 1; i <= 5; ++i) {
-        const engine::Image b = Picture("\\drav\\drav" + std::to_string(i) + ".bmp");
-        SCOPED_TRACE(i);
+    for (int n = 0; n < 10; ++n) {
+        const int i = n % 5 + 1;
+        const std::string lang = n < 5 ? "english" : "czech";
+        const engine::Image b = Picture("\\drav\\" + lang + "\\drav" + std::to_string(i) + ".bmp");
+        SCOPED_TRACE(lang + " " + std::to_string(i));
         size_t edgeLit = 0, lit = 0;
         for (int y = 0; y < b.height; ++y)
             for (int x = 0; x < b.width; ++x) {
@@ -392,7 +399,7 @@ TEST(AssetSet, CreditBannerFadesIntoAFramedBlackScreen) {
     }
     // Round it, a few pixels out, the frame's edge: bright, not the black screen
     // and not the hills.
-    const engine::Image b = Picture("\\drav\\drav1.bmp");
+    const engine::Image b = Picture("\\drav\\english\\drav1.bmp");
     auto bright = [&](int x, int y) {
         const uint8_t* p = &win.rgba[(static_cast<size_t>(y) * kW + x) * 4];
         return p[1] > 120;

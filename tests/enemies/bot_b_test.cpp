@@ -4,6 +4,7 @@
 #include "enemy_fixture.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -61,22 +62,28 @@ TEST_F(BotBTest, HopWindowIsTheLastOneAndAHalfOfEachCycle) {
 }
 
 TEST_F(BotBTest, WithoutFloor85AheadItSteersTowardsTheFloorBeside) {
-    // At the end of a column, facing off it; one case has floor on the
-    // TY - 1.17 side only, the other on the TY + 1.17 side only.
+    // At the end of a column, facing off it, with floor beside it on the
+    // TY - 1.17 side (x -35), the TY + 1.17 side (x 35), both or neither.
     struct Case {
-        float sideX;
-        bool decreases;
-    } cases[] = {{-35, true}, {35, false}};
+        const char* what;
+        std::vector<float> sideX;
+        float turn;  // in steps of the turning speed
+    } cases[] = {
+        {"floor on the left only", {-35}, -1},
+        {"on the right only", {35}, 1},
+        {"on both: right once, left twice", {-35, 35}, -1},
+        {"on neither", {}, 1},
+    };
     for (const Case& c : cases) {
         Fresh();
         PutTile(g, 0, 0, 0);
-        PutTile(g, c.sideX, 0, 30);
+        for (float x : c.sideX) PutTile(g, x, 0, 30);
         Enemy& b = Place(0, 0, 10, 0);
         PlaceAlien(1000, 0, 1000);
         const float before = b.TY;
         chodzaBotov2(g);
         const float s = 1.3f * 2.4f * 0.06f;
-        EXPECT_NEAR(b.TY - before, c.decreases ? -s : s, 1e-5f) << c.sideX;
+        EXPECT_NEAR(b.TY - before, c.turn * s, 1e-5f) << c.what;
         EXPECT_GT(b.Z, 10) << "it walks on while it turns";
     }
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/options.h"
 #include "support/fixture_files.h"
 #include "support/run_velmora.h"
 
@@ -30,6 +31,7 @@ TEST(CommandLine, BadOptionsAreRefusedWithStatusTwo) {
         {"--headless --data ''", "not an empty name"},
         {"--headless --level 10", "--level \"10\""},
         {"--headless --lang german", "--lang \"german\""},
+        {"--headless --lang Slovakia", "expected english, slovak"},
         {"--screenshot 5", "FRAME:FILE"},
         {"--headless --screenshot 5:x.png", "needs a renderer"},
         {"--headless --input /nonexistent/replay", "--input"},
@@ -38,6 +40,20 @@ TEST(CommandLine, BadOptionsAreRefusedWithStatusTwo) {
         const ProgramRun o = RunVelmora(c.args);
         EXPECT_EQ(o.status, 2) << c.args << "\n" << o.output;
         EXPECT_NE(o.output.find(c.says), std::string::npos) << c.args << "\n" << o.output;
+    }
+}
+
+// --lang names the language as a player says it; the Slovak pictures live in
+// the folder the game calls "czech", and that name is taken too.
+TEST(CommandLine, LangChoosesEnglishOrSlovak) {
+    const std::pair<const char*, const char*> cases[] = {{"english", "english"},
+                                                         {"slovak", "czech"},
+                                                         {"sk", "czech"},
+                                                         {"czech", "czech"}};
+    for (const auto& [given, folder] : cases) {
+        std::string a0 = "velmora", a1 = "--lang", a2 = given;
+        char* argv[] = {a0.data(), a1.data(), a2.data()};
+        EXPECT_EQ(ParseCommandLine(3, argv).start.language, folder) << given;
     }
 }
 

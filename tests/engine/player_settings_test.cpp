@@ -27,6 +27,9 @@ const ParseCase kParse[] = {
      [](const PlayerSettings& s) { return s.musicVolume == 40 && s.effectsVolume == 0; }},
     {"[video]\nfullscreen = no\nvsync = off\nframe_counter = yes # shown\n", 0, "",
      [](const PlayerSettings& s) { return !s.fullscreen && !s.vsync && s.frameCounter; }},
+    {"[video]\ncamera = Classic\n", 0, "", [](const PlayerSettings& s) { return s.camera == CameraView::Classic; }},
+    {"[video]\ncamera = behind\n", 2, "kept clear",
+     [](const PlayerSettings& s) { return s.camera == CameraView::Clear; }},
     {"[keys]\nforward = w\njump = SPACE, mouse1\n", 0, "",
      [](const PlayerSettings& s) {
          // Mouse1 left the fire action: one key never does two things.
@@ -86,6 +89,7 @@ TEST(SettingsFile, WhatIsWrittenReadsBackTheSame) {
     s.fullscreen = false;
     s.frameCounter = false;
     s.deadZone = 40;
+    s.camera = CameraView::Classic;
     ASSERT_TRUE(Bind(s, Action::Forward, 0, key::W));
     ASSERT_TRUE(Bind(s, Action::Forward, 1, 200));  // the Up arrow as the second key
     ASSERT_TRUE(Bind(s, Action::Pause, 1, 63));  // F5
@@ -170,6 +174,29 @@ TEST(OptionsScreen, OpensOnlyFromTheMenuOrThePauseAndHidesTheKeys) {
     EXPECT_TRUE(t.o.Paused()) << "leaving the options goes back to the pause";
 }
 
+TEST(OptionsScreen, TheCursorWrapsAndTheKeyThatClosesItStaysOffTheMenu) {
+    Screen t;
+    t.Tap(kOptionsKey, InputUse::Menu);
+    t.Tap(key::Up);
+    EXPECT_EQ(t.o.CursorRow(), Overlay::Back) << "Up on the first row lands on the last";
+    t.Tap(key::Down);
+    EXPECT_EQ(t.o.CursorRow(), 0) << "Down on the last row lands on the first";
+    t.Tap(key::Up);
+
+    // Enter on Back closes the screen; held on, it does not reach the menu under it.
+    t.in.down[key::Return] = true;
+    EXPECT_TRUE(t.o.Step(t.in, InputUse::Options, t.masked));
+    ASSERT_FALSE(t.o.OptionsOpen());
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(t.o.Step(t.in, InputUse::Menu, t.masked));
+        EXPECT_FALSE(t.masked.down[key::Return]) << "frame " << frame << " after closing";
+    }
+    t.in.down[key::Return] = false;
+    EXPECT_FALSE(t.o.Step(t.in, InputUse::Menu, t.masked));
+    t.in.down[key::Return] = true;
+    EXPECT_FALSE(t.o.Step(t.in, InputUse::Menu, t.masked)) << "pressed anew, the menu has it";
+}
+
 TEST(OptionsScreen, ValuesChangeAndAreWrittenAtOnce) {
     Screen t;
     t.Tap(kOptionsKey, InputUse::Menu);
@@ -192,7 +219,13 @@ TEST(OptionsScreen, ValuesChangeAndAreWrittenAtOnce) {
     EXPECT_EQ(t.s->deadZone, 30);
     EXPECT_EQ(t.saves, 6);
     EXPECT_EQ(t.videos, 1);
-    for (int i = 0; i < kActionCount + 1; ++i) t.Tap(key::Down);  // Defaults
+    for (int i = 0; i < kActionCount + 1; ++i) t.Tap(key::Down);  // the camera, after the keys
+    ASSERT_EQ(t.o.CursorRow(), Overlay::ClearView);
+    t.Tap(key::Right);
+    EXPECT_EQ(t.s->camera, engine::CameraView::Classic);
+    EXPECT_EQ(t.o.OptionLines()[Overlay::ClearView].second, "Classic");
+    EXPECT_EQ(t.saves, 7);
+    t.Tap(key::Down);  // Defaults
     ASSERT_EQ(t.o.CursorRow(), Overlay::Defaults);
     t.Tap(key::Return);
     EXPECT_EQ(*t.s, PlayerSettings());
@@ -223,6 +256,22 @@ TEST(OptionsScreen, ABindingTakesThePressedKeyAndEscCancels) {
     EXPECT_EQ(t.saves, 2);
     const auto lines = t.o.OptionLines();
     EXPECT_EQ(lines[Overlay::FirstAction + static_cast<int>(Action::Jump)].second, "SPACE|-");
+}
+
+TEST(OptionsScreen, InSlovakTheKeysAreNamedInSlovak) {
+    Screen t;
+    t.o.host.keyLabel = [](int code) { return code == key::W ? std::string("W") : std::string("Layout name"); };
+    ASSERT_TRUE(Bind(*t.s, Action::Back, 1, key::W));
+    auto line = [&](Action a) { return t.o.OptionLines()[Overlay::FirstAction + static_cast<int>(a)]; };
+    t.o.SetSlovak(true);
+    EXPECT_EQ(line(Action::Forward).second, "Šípka hore|-");
+    EXPECT_EQ(line(Action::Back).second, "Šípka dole|W") << "a letter keeps the layout's name";
+    EXPECT_EQ(line(Action::Jump).second, "Medzerník|Pravé tlačidlo myši");
+    EXPECT_EQ(line(Action::SlowMotion).second, "Pravý Shift|Stredné tlačidlo myši");
+    EXPECT_EQ(line(Action::Leave), (std::pair<std::string, std::string>{"Opustiť level", "Esc|-"}));
+    EXPECT_EQ(t.o.OptionLines()[Overlay::ClearView].second, "Voľný výhľad");
+    t.o.SetSlovak(false);
+    EXPECT_EQ(line(Action::Jump).second, "Layout name|Right mouse button");
 }
 
 TEST(CodeScreen, TheHeldLettersAreKeptInTheOrderPressed) {

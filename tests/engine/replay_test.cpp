@@ -20,15 +20,19 @@ TEST(Replay, ParsesEventsInFrameOrder) {
         "0 dt 0.5\n"
         "90 mouse -40\n"
         "200 down 50\n"
-        "210 up m\n",
+        "210 up m\n"
+        "220 down 1\n"  // the key numbers run from 1
+        "230 down 255\n",  // to 255
         "r.replay");
-    ASSERT_EQ(events.size(), 5u);
+    ASSERT_EQ(events.size(), 7u);
     EXPECT_EQ(events[0].kind, ReplayEvent::Kind::Dt);
     EXPECT_EQ(events[0].dt, 0.5f);
     EXPECT_EQ(events[1].code, engine::key::Up);
     EXPECT_EQ(events[2].mouse, -40);
     EXPECT_EQ(events[3].code, engine::key::M);
     EXPECT_EQ(events[4].kind, ReplayEvent::Kind::Up);
+    EXPECT_EQ(events[5].code, 1);
+    EXPECT_EQ(events[6].code, 255);
 }
 
 TEST(Replay, RefusesBadLinesNamingTheLine) {
@@ -46,6 +50,8 @@ TEST(Replay, RefusesBadLinesNamingTheLine) {
         {"velmora-replay 1\n1 mouse 1.5\n", "whole number"},
         {"velmora-replay 1\n\n\n1 down\n", ":4:"},
         {"velmora-replay 1\n1 down 300\n", "unknown key"},
+        {"velmora-replay 1\n1 down 256\n", "unknown key"},  // the mouse's codes go by name
+        {"velmora-replay 1\n1 down 0\n", "unknown key"},
         {"velmora-replay 1\n1 mouse 2147483647\n", "from -1000000 to 1000000"},
         {"velmora-replay 1\n1 mouse -1000001\n", "from -1000000 to 1000000"},
         {"velmora-replay 1\n1 mouse 99999999999999999999\n", "whole number"},

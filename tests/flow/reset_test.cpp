@@ -64,8 +64,8 @@ TEST(ExitPrompt, AnswersAreTestedInOrderInOneFrame) {
         EXPECT_EQ(g.AlienX == 0 && g.Health == 100, c.restarted) << what;
         g.Interface2D.SelectPicture("exit");
         const Vec2 at = g.Interface2D.PicturePosition();
-        EXPECT_EQ(at.x, 360) << what;  // shown while it was asked
-        EXPECT_EQ(at.y, 250) << what;
+        EXPECT_EQ(at.x, 200) << what;  // shown while it was asked, above the alien
+        EXPECT_EQ(at.y, 60) << what;
     }
     ReleaseAll(g);
     g.ExitPrompt = false;

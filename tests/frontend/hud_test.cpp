@@ -1,9 +1,11 @@
-// The status-bar numbers: plain decimal text, and 0 for zero or below.
+// The status-bar numbers: plain decimal text to one decimal at most, and 0 for
+// zero or below; the frame counter and its tab come and go with the setting.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "frontend/hud.h"
+#include "frontend/screens.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -40,14 +42,17 @@ TEST(HudNumber, PlainDecimalUpToSevenDigits) {
     for (const auto& [v, want] : cases) EXPECT_EQ(Text(v), want) << "value " << v;
 }
 
-TEST(Hud, EnergyAndSlowMotionAtOrBelowZeroShowZero) {
+TEST(Hud, EnergyAndSlowMotionShowOneDecimalAtMostAndZeroAtOrBelowIt) {
     GameState g = HeadlessGame();
     struct Case {
         float health, slowMo;
         const char *healthText, *slowText;
     };
-    for (const Case& c : {Case{100, 20, "100", "20"}, Case{19.5f, 0, "19.5", "0"},
-                          Case{0, -3, "0", "0"}, Case{-12.5f, 0.5f, "0", "0.5"}}) {
+    for (const Case& c :
+         {Case{100, 20, "100", "20"}, Case{19.5f, 0, "19.5", "0"}, Case{0, -3, "0", "0"},
+          Case{-12.5f, 0.5f, "0", "0.5"},
+          // float noise and long fractions: one decimal at most
+          Case{100, 30.99999f, "100", "31"}, Case{33.3333f, 12.96f, "33.3", "13"}, Case{100, 0.04f, "100", "0"}}) {
         g.Health = c.health;
         g.SlowMo = c.slowMo;
         g.Pipeline.BeginFrame();
@@ -65,4 +70,20 @@ TEST(Hud, EnergyAndSlowMotionAtOrBelowZeroShowZero) {
     EXPECT_EQ(fps->text.substr(fps->text.size() - 2), "  ");
     EXPECT_EQ(fps->color.r, 255);
     EXPECT_EQ(g.ctx->scene.textColor.r, 255);  // left white for the screens that follow
+}
+
+TEST(Hud, TheFrameCounterAndItsTabComeAndGoWithTheSetting) {
+    GameState g = HeadlessGame();
+    g.LanguageName = "english";
+    ObrazkyINT(g);
+    BitMapInt(g);
+    for (bool shown : {true, false, true}) {
+        g.ctx->settings->frameCounter = shown;
+        g.Pipeline.BeginFrame();
+        DrawHud(g);
+        g.Interface2D.SelectPicture("fps");
+        const Vec2 tab = g.Interface2D.PicturePosition();
+        EXPECT_EQ(tab.x >= 0 && tab.y >= 0, shown) << "the tab at " << tab.x << ", " << tab.y;
+        EXPECT_EQ(TextAt(g, 300, 0) != nullptr, shown);
+    }
 }

@@ -10,7 +10,7 @@
 # Exit 77 (skipped) when a tool is missing, but never on CI (CI set).
 set -euo pipefail
 velmora="$1" data="$2" replay="$3"
-for tool in Xvfb openbox xdotool xwd xwininfo python3; do
+for tool in Xvfb openbox xdotool xwd xwininfo xprop python3; do
   if ! command -v "$tool" >/dev/null; then
     if [ -n "${CI:-}" ] && [ "${CI}" != false ] && [ "${CI}" != 0 ]; then
       echo "FAIL: $tool is missing on a CI machine (scripts/deps.sh installs it)"; exit 1
@@ -61,9 +61,35 @@ PY
 geometry() { xwininfo -root -tree | sed -n 's/.*"Velmora": ("velmora" "velmora")  \([0-9x+-]*\) .*/\1/p' | head -1; }
 origin() { xwininfo -root -tree | sed -n 's/.*"Velmora": ("velmora" "velmora")  [0-9x+-]*  +\([0-9-]*\)+\([0-9-]*\).*/\1 \2/p' | head -1; }
 
+# Every wait is for a condition, up to a deadline that a loaded machine stays
+# well inside; nothing waits a fixed time.
+patience=60  # seconds: a start-up under heavy load has taken over 20
+until_true() {  # command...: polls it until it succeeds or the deadline passes
+  local end=$((SECONDS + patience))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+is_geometry() { [ "$(geometry)" = "$1" ]; }
 wait_for() {  # geometry
-  for _ in $(seq 1 50); do [ "$(geometry)" = "$1" ] && return 0; sleep 0.1; done
-  echo "window is $(geometry), not $1"; return 1
+  until_true is_geometry "$1" || { echo "window is $(geometry), not $1"; return 1; }
+}
+# A window manager has taken the screen once it names its check window on the root.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# The screen as the check wants it: geometry, view origin and scale (see check).
+shows() {  # xwd file, geometry, view x, view y, scale
+  xwd -root -silent >"$1" 2>/dev/null && check "" "$@" >/dev/null 2>&1
+}
+# The same after Alt+Enter, where the view's origin is the window's.
+shows_window() {  # xwd file
+  local ox oy
+  read -r ox oy < <(origin) || return 1
+  shows "$1" 800x600 "$ox" "$oy" 1
+}
+stop() {  # pid...: ends the processes and waits until they are gone
+  for p in "$@"; do kill "$p" 2>/dev/null || true; done
+  for p in "$@"; do wait "$p" 2>/dev/null || true; done
 }
 
 status=0
@@ -71,23 +97,24 @@ for wm in openbox none; do
   exec 3>"$work/display"
   Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  until_true test -s "$work/display" || { echo "$wm: Xvfb gave no display"; exit 1; }
   export DISPLAY=":$(head -1 "$work/display")"
   exec 3>&-
   : >"$work/display"
-  if [ "$wm" = openbox ]; then openbox >/dev/null 2>&1 & pids+=($!); sleep 1; fi
+  if [ "$wm" = openbox ]; then
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    until_true wm_running || { echo "openbox did not start"; exit 1; }
+  fi
   VELMORA_NO_MESSAGE_BOX=1 VELMORA_MSAA=0 "$velmora" --data "$data" --level 1 --dt 1 --input "$replay" \
     --frames 100000000 >"$work/out.txt" 2>&1 &
   game=$!
   pids+=($game)
-  # until the level runs (frame 64 on) and the status bar is up; a loaded
-  # machine may take a while
-  for _ in $(seq 1 60); do
-    sleep 0.5
-    xwd -root -silent >"$work/a.xwd" 2>/dev/null || continue
-    check "" "$work/a.xwd" 1280x720+0+0 160 0 1.2 >/dev/null 2>&1 && break
-  done
-  if ! wait_for "1280x720+0+0"; then echo "$wm: full screen at the start"; status=1; fi
+  # until the level runs (frame 64 on) and the status bar is up
+  until_true shows "$work/a.xwd" 1280x720+0+0 160 0 1.2 || true
+  if ! wait_for "1280x720+0+0"; then
+    echo "$wm: full screen at the start"; sed 's/^/  game: /' "$work/out.txt" | head -20; status=1
+  fi
   # the title is the game's name and nothing more
   title="$(xdotool search --class velmora getwindowname 2>/dev/null | head -1)"
   if [ "$title" != Velmora ]; then echo "$wm: window title is \"$title\", not \"Velmora\""; status=1; fi
@@ -98,19 +125,15 @@ for wm in openbox none; do
   if ! wait_for "800x600+$(geometry | sed 's/.*+\([0-9-]*\)+\([0-9-]*\)$/\1+\2/')" || [ "$(geometry | cut -d+ -f1)" != 800x600 ]; then
     echo "$wm: Alt+Enter gives no 800 x 600 window"; status=1
   fi
-  sleep 0.5
-  xwd -root -silent >"$work/b.xwd"
+  # the game draws its next frames at the new size
+  until_true shows_window "$work/b.xwd" || true
   read -r ox oy < <(origin)
   check "$wm: window after Alt+Enter" "$work/b.xwd" 800x600 "$ox" "$oy" 1 || status=1
   xdotool key --window "$win" alt+Return
   if ! wait_for "1280x720+0+0"; then echo "$wm: full screen again after Alt+Enter"; status=1; fi
-  sleep 0.5
-  xwd -root -silent >"$work/c.xwd"
+  until_true shows "$work/c.xwd" 1280x720+0+0 160 0 1.2 || true
   check "$wm: full screen after Alt+Enter twice" "$work/c.xwd" 1280x720+0+0 160 0 1.2 || status=1
-  kill "$game" 2>/dev/null || true
-  wait "$game" 2>/dev/null || true
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  stop "${pids[@]}"
   pids=()
-  sleep 0.3
 done
 exit $status

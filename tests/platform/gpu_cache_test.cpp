@@ -21,11 +21,15 @@
 #include "engine/file_cache.h"
 #include "engine/formats/bmp.h"
 #include "engine/formats/md2.h"
+#include "engine/gl/corner_normals.h"
 #include "engine/gl/gl_window.h"
 #include "engine/gl/gpu_cache.h"
-#include "platform/cube.h"
+#include "engine/gl/model_pack.h"
+#include "engine/gl/position_weld.h"
+#include "engine/gl/worker_pool.h"
 #include "platform/display.h"
 #include "platform/shared_gl.h"
+#include "support/cube.h"
 #include "support/fixture_files.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -34,14 +35,35 @@ size_t Count(const std::string& text, const std::string& part) {
     return n;
 }
 
-// Points XDG_CONFIG_HOME and XDG_STATE_HOME into a folder of the test's own.
+// Points XDG_CONFIG_HOME and XDG_STATE_HOME into a folder of the test's own,
+// and back again afterwards: a later test's child left pointing into the
+// removed folder would make it anew (the sound server's client keeps a link
+// under the config folder) and leave it behind in the temporary folder.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
 class PlayerFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         SKIP_WITHOUT_DISPLAY(HaveDisplay());
         NoLeakCheckForWindowedChild();
-        setenv("XDG_CONFIG_HOME", (home.Path() + "/config").c_str(), 1);
-        setenv("XDG_STATE_HOME", (home.Path() + "/state").c_str(), 1);
+        config_.emplace("XDG_CONFIG_HOME", home.Path() + "/config");
+        state_.emplace("XDG_STATE_HOME", home.Path() + "/state");
     }
     ProgramRun Play(const std::string& args) {
         return RunVelmora("--windowed --no-vsync --dt 1 --data \"" + std::string(VELMORA_DATA_DIR) + "\" " + args);
@@ -49,6 +71,7 @@ protected:
     std::string settings() const { return home.Path() + "/config/velmora/settings.ini"; }
     std::string progress() const { return home.Path() + "/state/velmora/progress"; }
     fixture::TempFolder home;
+    std::optional<ScopedEnv> config_, state_;  // undone before `home` goes
 };
 
 }  // namespace

@@ -23,9 +23,9 @@
 #include "engine/gl/png_io.h"
 #include "engine/gl/scene_pass.h"
 #include "engine/gl/text_pass.h"
-#include "platform/cube.h"
 #include "platform/display.h"
 #include "platform/shared_gl.h"
+#include "support/cube.h"
 #include "support/fixture_files.h"
 
 namespace {

@@ -25,7 +25,7 @@ void Usage() {
                  "usage: velmora-assetgen [-v] DATA_DIR\n"
                  "       velmora-assetgen --icons ID DIR\n"
                  "Writes the game's data folder (setup.txt, pictures, media/, sounds/,\n"
-                 "english/, czech/, drav/) into DATA_DIR. -v prints the time of each part.\n"
+                 "english/, czech/, drav/english/, drav/czech/) into DATA_DIR. -v prints the time of each part.\n"
                  "--icons writes the desktop icon of application id ID, as PNGs of every\n"
                  "size and an SVG, into DIR/hicolor/ (outside the data folder).\n");
 }
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         last = now;
     };
     try {
-        for (const char* sub : {"media", "sounds", "english", "czech", "drav"})
+        for (const char* sub : {"media", "sounds", "english", "czech", "drav/english", "drav/czech"})
             std::filesystem::create_directories(std::filesystem::path(dir) / sub);
         assetgen::WriteSetupFile(dir);
         assetgen::TextRenderer text;

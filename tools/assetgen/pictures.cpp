@@ -21,6 +21,7 @@ void WritePictures(const std::string& dataDir, TextRenderer& text) {
     for (const Texts* t : {&EnglishTexts(), &SlovakTexts()}) {
         WriteMenuPictures(dataDir, text, scenery, win, *t);
         WriteScreenPictures(dataDir, text, *t);
+        WriteBanners(dataDir, text, *t);
     }
 }
 

@@ -19,7 +19,9 @@ Canvas MenuBackground(const Canvas& scenery);   // win.bmp: the scenery and the 
 void WriteMenuPictures(const std::string& dataDir, TextRenderer& text, const Canvas& scenery,
                        const Canvas& win, const Texts& t);  // but1-4, cur, pass
 void WriteFrontPictures(const std::string& dataDir, TextRenderer& text,
-                        const Canvas& win);  // 1, cur, 2, 3, mars, space, credits, drav1-5
+                        const Canvas& win);  // 1, cur, 2, 3, mars, space, credits
+void WriteBanners(const std::string& dataDir, TextRenderer& text,
+                  const Texts& t);  // drav/<language>/drav1-5
 void WriteScreenPictures(const std::string& dataDir, TextRenderer& text,
                          const Texts& t);  // status, exit, end, load, story, end1, end2, nev
 

@@ -175,16 +175,12 @@ void WriteFrontPictures(const std::string& dataDir, TextRenderer& text, const Ca
     WriteBmp16(dataDir + "/media/mars.bmp", MarsBackdrop());
     WriteBmp16(dataDir + "/space.bmp", SpaceBackdrop());
     WriteBmp16(dataDir + "/credits.bmp", Credits(text));
-    const char* banners[5][2] = {
-        {"Velmora", "a 3D action adventure across eight worlds"},
-        {"Game design & code", "the Velmora team"},
-        {"Graphics & models", "made in code by velmora-assetgen"},
-        {"Music & sounds", "synthesised by velmora-assetgen"},
-        {"Thanks for playing!", "Text font: Liberation Sans"},
-    };
-    for (int i = 0; i < 5; ++i)
-        WriteBmp24(dataDir + "/drav/drav" + std::to_string(i + 1) + ".bmp",
-                   Banner(text, banners[i][0], banners[i][1], i));
+}
+
+void WriteBanners(const std::string& dataDir, TextRenderer& text, const Texts& t) {
+    for (size_t i = 0; i < t.banners.size(); ++i)
+        WriteBmp24(dataDir + "/drav/" + t.folder + "/drav" + std::to_string(i + 1) + ".bmp",
+                   Banner(text, t.banners[i][0], t.banners[i][1], static_cast<int>(i)));
 }
 
 }  // namespace assetgen

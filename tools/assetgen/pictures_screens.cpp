@@ -53,9 +53,8 @@ Canvas StatusBar(TextRenderer& text, const Texts& t) {
     auto bottomRounded = [](float px, float py, float x0, float x1, float y1, float r) {
         return SdRoundRect(px, py, x0, -r - 2, x1, y1, r);
     };
-    mask.FillSdf(0, 0, barR, L::kStatusH, [&](float x, float y) { return bottomRounded(x, y, -20, barR, 54, 12); },
-                 white);
-    mask.FillSdf(296, 0, 404, 24, [&](float x, float y) { return bottomRounded(x, y, 296, 404, 23, 7); }, white);
+    mask.FillSdf(
+        0, 0, barR, L::kStatusH, [&](float x, float y) { return bottomRounded(x, y, -20, barR, 54, 12); }, white);
     // the bar: rim, face, labels, the two number boxes
     c.FillSdf(0, 0, barR, 52, [&](float x, float y) { return bottomRounded(x, y, -20, barR - 3, 51, 10); },
               Rgb(196, 220, 200));
@@ -74,9 +73,26 @@ Canvas StatusBar(TextRenderer& text, const Texts& t) {
     const float hx = L::kSlowMoX + 94;
     c.FillPolygon({hx, sy, hx + 8, sy, hx + 4, sy + 10}, Rgb(40, 90, 170));
     c.FillPolygon({hx + 4, sy + 10, hx + 8, sy + 20, hx, sy + 20}, Rgb(40, 90, 170));
-    // the frame-rate tab
-    c.FillSdf(296, 0, 404, 24, [&](float x, float y) { return bottomRounded(x, y, 298, 402, 21, 6); },
-              Rgb(30, 38, 60));
+    AvoidPureBlack(c);
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+            if (mask.At(x, y).a < 0.5f) c.At(x, y) = Col{0, 0, 0, 1};
+    return c;
+}
+
+// The dark tab the frame rate is printed on, beside the bar: its own picture,
+// so that with the frame counter off nothing of it shows. Flag 3 as the bar.
+Canvas FpsTab() {
+    Canvas c(L::kFpsTabW, L::kFpsTabH, Rgb(16, 36, 24));  // its rim, as the bar's
+    Canvas mask(L::kFpsTabW, L::kFpsTabH, Col{0, 0, 0, 0});
+    auto bottomRounded = [](float px, float py, float x0, float x1, float y1, float r) {
+        return SdRoundRect(px, py, x0, -r - 2, x1, y1, r);
+    };
+    const float w = L::kFpsTabW;
+    mask.FillSdf(
+        0, 0, w, L::kFpsTabH, [&](float x, float y) { return bottomRounded(x, y, 0, w, 23, 7); }, Rgb(255, 255, 255));
+    c.FillSdf(
+        0, 0, w, L::kFpsTabH, [&](float x, float y) { return bottomRounded(x, y, 2, w - 2, 21, 6); }, Rgb(30, 38, 60));
     AvoidPureBlack(c);
     for (int y = 0; y < c.Height(); ++y)
         for (int x = 0; x < c.Width(); ++x)
@@ -130,14 +146,16 @@ Canvas Loading(TextRenderer& text, const Texts& t) {
     Canvas c = Landscape(101, true);
     text.DrawOutlined(c, Face::Bold, 64, 400, 36, "VELMORA", palette::kGold, Rgb(60, 30, 10), 3, Align::Center);
     text.DrawShadowed(c, Face::Bold, 34, 400, 138, t.loading, palette::kText, palette::kShadow, 2, Align::Center);
-    const float x0 = 130, y0 = 220, x1 = 670, y1 = 500;
+    // The panel grows with its rows: the title, then 34 pixels a key line.
+    const float x0 = 130, y0 = 196, x1 = 670, step = 34;
+    const float y1 = y0 + 56 + step * static_cast<float>(t.controls.size()) + 14;
     Panel(c, x0, y0, x1, y1, 16);
     text.Draw(c, Face::Bold, 22, (x0 + x1) / 2, y0 + 14, t.controlsTitle, palette::kGold, Align::Center);
     float y = y0 + 56;
     for (const KeyLine& k : t.controls) {
         KeyCaps(c, text, k.keys, x0 + 28, y, 28);
         text.Draw(c, Face::Regular, 19, x0 + 200, y + 3, k.text, palette::kText);
-        y += 36;
+        y += step;
     }
     return c;
 }
@@ -222,6 +240,7 @@ Canvas Closing(TextRenderer& text, const std::string& title, const std::vector<s
 void WriteScreenPictures(const std::string& dataDir, TextRenderer& text, const Texts& t) {
     const std::string dir = dataDir + "/" + t.folder + "/";
     WriteBmp24(dir + "status.bmp", StatusBar(text, t));
+    WriteBmp24(dir + "fps.bmp", FpsTab());
     WriteBmp24(dir + "exit.bmp", ExitQuestion(text, t));
     WriteBmp24(dir + "end.bmp", EndPanel(text, t));
     WriteBmp16(dir + "load.bmp", Loading(text, t));

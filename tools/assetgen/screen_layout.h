@@ -26,8 +26,10 @@ constexpr int kBannerX = -20, kBannerY = 380, kBannerW = 380, kBannerH = 140;
 // In play: the status bar at the top, the leave-game question.
 constexpr int kStatusW = 440, kStatusH = 56;
 constexpr int kFpsX = 300;
+constexpr int kFpsTabX = 296, kFpsTabW = 108, kFpsTabH = 24;  // shown with the frame counter only
+constexpr int kExitX = 200, kExitY = 60;  // above the alien, under the bar
 constexpr int kEnergyX = 20, kSlowMoX = 179, kNumbersY = 29;
-constexpr int kExitX = 360, kExitY = 250, kExitW = 400, kExitH = 170;
+constexpr int kExitW = 400, kExitH = 170;
 constexpr int kEndW = 400, kEndH = 150;
 
 }  // namespace assetgen::layout

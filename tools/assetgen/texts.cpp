@@ -28,6 +28,8 @@ const Texts& EnglishTexts() {
                       {"Space", "jump (or the right mouse button)"},
                       {"M", "fire (or the left mouse button)"},
                       {"Right Shift", "slow motion (or the middle button)"},
+                      {"P", "pause and go on"},
+                      {"F1", "options (in the menu or the pause)"},
                       {"Esc", "leave the level"}};
         e.storyTitle = "Far from home";
         e.story = {
@@ -51,6 +53,11 @@ const Texts& EnglishTexts() {
         e.nev = {"Spinning out of control, the saucer drifts away among the asteroids, far from "
                  "home.",
                  "Don't give up: try again!"};
+        e.banners = {{{"Velmora", "a 3D action adventure across eight worlds"}},
+                     {{"Game design & code", "the Velmora team"}},
+                     {{"Graphics & models", "made in code by velmora-assetgen"}},
+                     {{"Music & sounds", "synthesised by velmora-assetgen"}},
+                     {{"Thanks for playing!", "Text font: Liberation Sans"}}};
         return e;
     }();
     return t;
@@ -81,6 +88,8 @@ const Texts& SlovakTexts() {
                       {"Medzerník", "skok (alebo pravé tlačidlo myši)"},
                       {"M", "streľba (alebo ľavé tlačidlo myši)"},
                       {"Pravý Shift", "spomalenie (alebo stredné tlačidlo)"},
+                      {"P", "pauza a pokračovanie"},
+                      {"F1", "nastavenia (v menu alebo v pauze)"},
                       {"Esc", "opustiť level"}};
         s.storyTitle = "Ďaleko od domova";
         s.story = {
@@ -103,6 +112,11 @@ const Texts& SlovakTexts() {
         s.nevTitle = "Do taniera narazil asteroid!";
         s.nev = {"Tanier sa neovládateľne krúti a stráca sa medzi asteroidmi, ďaleko od domova.",
                  "Nevzdávaj sa a skús to znova!"};
+        s.banners = {{{"Velmora", "3D akčné dobrodružstvo naprieč ôsmimi svetmi"}},
+                     {{"Návrh hry a programovanie", "tím Velmora"}},
+                     {{"Grafika a modely", "vytvorené kódom vo velmora-assetgen"}},
+                     {{"Hudba a zvuky", "syntetizované vo velmora-assetgen"}},
+                     {{"Ďakujeme za hru!", "Písmo textov: Liberation Sans"}}};
         return s;
     }();
     return t;

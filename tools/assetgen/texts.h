@@ -2,6 +2,7 @@
 // Slovak pictures live in the folder the game calls "czech").
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct Texts {
     std::vector<std::string> end2;
     std::string nevTitle;
     std::vector<std::string> nev;
+    // the menu's credit banner: five pages of a title and a line
+    std::vector<std::array<std::string, 2>> banners;
 };
 
 const Texts& EnglishTexts();

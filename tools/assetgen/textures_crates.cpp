@@ -136,7 +136,9 @@ Canvas PaintCrate(int n) {
     case 1: s = {Style::Wood, Rgb(214, 170, 110), Rgb(150, 104, 60), 2, false}; break;
     case 2: s = {Style::Wood, Rgb(150, 98, 60), Rgb(86, 54, 32), 0, true}; break;
     case 3: s = {Style::Metal, Rgb(150, 160, 172), Rgb(96, 106, 118), 5, false}; break;
-    case 4: s = {Style::Wood, Rgb(232, 196, 132), Rgb(176, 130, 76), 1, false}; break;
+    // kam4 stands in columns beside the red floors of the hellish levels: a
+    // darker wood than their slabs, so a pillar never reads as floor.
+    case 4: s = {Style::Wood, Rgb(172, 120, 72), Rgb(112, 74, 42), 1, false}; break;
     case 6: s = {Style::SciFi, Rgb(210, 214, 220), Rgb(160, 166, 176), 3, false}; break;
     case 7: s = {Style::Wood, Rgb(126, 140, 80), Rgb(78, 90, 48), 0, false}; label = "V-7"; break;
     default: s = {Style::Metal, Rgb(236, 132, 44), Rgb(176, 84, 24), 7, false}; break;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/atlas.h"
 #include "texture_kit.h"
 #include "textures.h"
 
@@ -104,25 +105,41 @@ Canvas Sand() {
     }, 1.0f, 0.4f);
 }
 
-// level4: rough layered rock (also the hills): lumpy relief, sediment bands
-// bent by the noise, and a few thin cracks.
+// level4: a floor of warm sandstone slabs inside a dark rim of layered rock.
+// The hills wear the same texture but take only the rim's left strip (see
+// geometry/atlas.h), whose dark sediment bands change with height alone, so a hill
+// reads as rough dark rock and a tile as a light paved floor, even under the
+// red material of the hellish levels.
 Canvas Rock() {
     const int P = 3;
-    auto crack = [&](int x, int y) {
-        CellSample c = TileCells(U(x, P), U(y, P), P, 43);
-        return 1 - SmoothStep(0.0f, 0.03f, CellEdge(c));
+    const int rim = geo::atlas::ground::kRockStripPixels;
+    auto strata = [&](float along) {  // the rim's dark layered rock, by one coordinate
+        float bands =
+            0.5f + 0.5f * std::sin((along / kSize * 11.0f + TileFbm(along / kSize * 4, 0.5f, 4, 3, 45) * 2.0f) * kTau);
+        float grain = TileFbm(along / kSize * 32, 0.5f, 32, 2, 46);
+        return Ramp({Rgb(58, 50, 44), Rgb(84, 72, 62), Rgb(112, 96, 82)}, bands * 0.7f + grain * 0.3f);
     };
+    auto inRim = [&](int x, int y) { return x < rim || y < rim || x >= kSize - rim || y >= kSize - rim; };
     HeightField hf(kSize, [&](int x, int y) {
-        float n = Fbm(x, y, 4, 5, 41, 0.55f);
-        float ridge = 1 - std::fabs(2 * Fbm(x, y, 8, 3, 42) - 1);
-        return n * 16.0f + ridge * 6.0f - crack(x, y) * 4.0f;
+        if (inRim(x, y)) return 0.0f;
+        CellSample c = TileCells(U(x, P), U(y, P), P, 43);
+        float bevel = SmoothStep(0.02f, 0.14f, CellEdge(c));
+        return 2.0f + bevel * 5.0f + Fbm(x, y, 16, 3, 41) * 2.0f;
     });
-    return ShadeRelief(hf, [&](int x, int y) {
-        float t = Fbm(x, y, 4, 4, 44);
-        float bands = 0.5f + 0.5f * std::sin((U(y, 10) + Fbm(x, y, 4, 3, 45) * 4.0f) * kTau);
-        Col c = Ramp({Rgb(100, 88, 76), Rgb(140, 124, 106), Rgb(172, 160, 142)}, t * 0.7f + bands * 0.3f);
-        return Mix(c, Rgb(64, 56, 48), crack(x, y) * 0.6f);
-    }, 1.1f);
+    return ShadeRelief(
+        hf,
+        [&](int x, int y) {
+            // The left and right strips vary with height only (what a hill shows);
+            // the top and bottom ones along the tile's edge.
+            if (x < rim || x >= kSize - rim) return strata(static_cast<float>(y));
+            if (y < rim || y >= kSize - rim) return strata(static_cast<float>(x));
+            CellSample c = TileCells(U(x, P), U(y, P), P, 43);
+            Col base = Mix(Rgb(214, 190, 158), Rgb(238, 218, 188), CellTone(c.id));
+            base = Mix(base, Rgb(200, 176, 146), Fbm(x, y, 8, 3, 44) * 0.5f);
+            float joint = 1 - SmoothStep(0.02f, 0.06f, CellEdge(c));
+            return Mix(base, Rgb(96, 80, 66), joint);
+        },
+        1.0f);
 }
 
 // level5: grass.

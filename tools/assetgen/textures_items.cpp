@@ -74,7 +74,8 @@ Canvas PaintGlassSphere() {
 }
 
 Canvas PaintGrid(int n) {
-    // Steel bars with holes; holes are alpha 0 and pure black, bars never black.
+    // Steel bars with holes; in the perforated plate (2) the holes are alpha 0
+    // and pure black, in the floor grating (1) a dark plate. Bars never black.
     const int size = 256, cell = 32;
     Canvas c(size, size, Col{0, 0, 0, 0});
     auto inHole = [&](float fx, float fy, float& edge) {
@@ -100,7 +101,18 @@ Canvas PaintGrid(int n) {
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float e;
-            if (inHole(x + 0.5f, y + 0.5f, e)) continue;
+            if (inHole(x + 0.5f, y + 0.5f, e)) {
+                // The floor grating lies on a solid dark plate, darkest in the
+                // bars' shadow, so it reads as something to stand on and the
+                // void never shows through it. The plate of the other grating
+                // stays open.
+                if (n == 1) {
+                    const float shade = SmoothStep(0.0f, 7.0f, e);
+                    const float grime = TileFbm(x * 8.0f / size, y * 8.0f / size, 8, 3, 845);
+                    c.At(x, y) = Scale(Mix(Rgb(34, 38, 44), Rgb(56, 60, 66), grime), 0.6f + 0.4f * shade);
+                }
+                continue;
+            }
             float l = 0.35f + 0.65f * hf.Light(x, y, 1.2f);
             float rust = TileFbm(x * 4.0f / size, y * 4.0f / size, 4, 4, 840 + n);
             Col col = n == 1 ? Mix(Rgb(120, 126, 132), Rgb(170, 176, 182), rust)

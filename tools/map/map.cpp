@@ -5,6 +5,7 @@
 //
 // The level is built by its real builder on a headless engine, so the plan
 // shows exactly what the game places.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -68,8 +69,9 @@ levelmap::Plan BuildPlan(const std::string& data, int16_t level, bool withRoute)
         plan.route.push_back({0, 0});
         for (const solver::Step& s : solver::RouteFor(level)) {
             using solver::Kind;
-            if (s.kind == Kind::Goto || s.kind == Kind::Jump || s.kind == Kind::Leap || s.kind == Kind::Exit ||
-                s.kind == Kind::WalkUntil)
+            // A jump straight along Z (no x) has no point of its own to draw.
+            if ((s.kind == Kind::Goto || s.kind == Kind::Jump || s.kind == Kind::Exit || s.kind == Kind::WalkUntil) &&
+                !std::isnan(s.x))
                 plan.route.push_back({s.x, s.z});
             else if (s.kind == Kind::Board && s.slot >= 0 && s.slot < g.CountA)
                 plan.route.push_back({g.ObjA[static_cast<size_t>(s.slot)].X, g.ObjA[static_cast<size_t>(s.slot)].Z});

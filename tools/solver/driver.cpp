@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/checked_index.h"
 #include "engine/trig.h"
+#include "world/collision.h"
 
 namespace solver {
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr float kShotSpeed = 4.0f * 2.4f;  // units per time unit at the walking speed factor
+constexpr float kTargetWidth = 9;  // how far off an enemy's middle a shot still hits
 
 float Wrap(float a) {
     while (a > kPi) a -= 2 * kPi;
@@ -22,16 +25,12 @@ float Wrap(float a) {
 
 bool InAir(const GameState& g) { return g.JumpUp || g.JumpDown || g.Falling; }
 
-// Standing on a turning platform (the test the game's floor check makes).
-// note: like a small tile, a turning platform leaves an alien that came down on
-// it up to one drop above its top.
-bool OnTurningPlatform(const GameState& g) {
-    for (int i = 0; i <= g.LastF; ++i) {
-        const ObjRec& o = g.ObjF[static_cast<size_t>(i)];
-        if (std::fabs(g.AlienX - o.X) < 40 && std::fabs(g.AlienZ - o.Z) < 40 && o.Y - 23 < g.AlienY &&
-            g.AlienY - g.Tools.TimeScale(4.1f * g.SpeedFactor) < o.Y)
-            return true;
-    }
+// Standing on a turning platform, as the game's floor test finds it (which
+// also turns the alien).
+bool OnAnyTurningPlatform(const GameState& g) {
+    const float probe = FloorProbe(g);
+    for (int i = 0, last = LoopEnd(g.ObjF, g.LastF, "ObjF"); i <= last; ++i)
+        if (OnTurningPlatform(g, g.ObjF[static_cast<size_t>(i)], probe)) return true;
     return false;
 }
 
@@ -39,16 +38,6 @@ bool OnTurningPlatform(const GameState& g) {
 // the alien come to rest up to one frame's drop above their top, or 2 below it.
 bool StandsAt(const GameState& g, float y) {
     return g.AlienY > y - 3 && g.AlienY < y + g.Tools.TimeScale(4.1f * g.SpeedFactor) + 0.5f;
-}
-
-// The turning platform the alien stands on, if any.
-const ObjRec* TurningPlatformUnder(const GameState& g) {
-    if (InAir(g)) return nullptr;
-    for (int i = 0; i <= g.LastF; ++i) {
-        const ObjRec& f = g.ObjF[static_cast<size_t>(i)];
-        if (std::fabs(g.AlienX - f.X) < 40 && std::fabs(g.AlienZ - f.Z) < 40 && StandsAt(g, f.Y)) return &f;
-    }
-    return nullptr;
 }
 
 // A moving platform lies under the alien.
@@ -59,6 +48,24 @@ bool OverMovingPlatform(const GameState& g) {
     }
     return false;
 }
+
+// The take-off allowance: how closely a jump at a distance faces the point.
+// At long frames a turning step is so coarse that the heading settles up to
+// 0.6 of a step off (Face's dead band); the allowance takes that in.
+float TakeOffAllowance(const GameState& g) {
+    return std::fmax(0.1f, 0.6f * g.Tools.TimeScale(g.SpeedFactor * 0.07f) + 0.01f);
+}
+
+// The distance to (x, z) from where the alien stands once the step already
+// asked for is made: a jump key acts only after it.
+float PendingDistance(const GameState& g, float x, float z) {
+    const float pending = g.WalkFwd ? g.Tools.TimeScale(g.SpeedFactor * 2.2f) : 0.0f;
+    return std::hypot(x - (g.AlienX + pending * engine::Sin(g.AlienAngle)),
+                      z - (g.AlienZ + pending * engine::Cos(g.AlienAngle)));
+}
+
+// The point of a jump: (x, z), or straight along Z from the alien when x is NaN.
+float JumpX(const GameState& g, const Step& s) { return std::isnan(s.x) ? g.AlienX : s.x; }
 
 }  // namespace
 
@@ -74,7 +81,6 @@ const Enemy& EnemyOf(const GameState& g, EnemyKind kind, int slot) {
     }
     return g.BotA.at(i);
 }
-
 
 // Turns towards (x, z) and returns the remaining heading error. The dead band
 // of 0.6 of a turning step keeps the heading from flicking left and right.
@@ -97,9 +103,20 @@ float Driver::Face(const GameState& g, float x, float z, Keys& k) const {
     return err;
 }
 
-// Turns towards where enemy `slot` of `kind` will be when a shot fired now
-// arrives, and fires once facing it closely enough.
-void Driver::Aim(const GameState& g, EnemyKind kind, int slot, Keys& k) const {
+// Turns towards (x, z) and fires once facing it within `spread` of it there.
+// Returns the heading error.
+float Driver::FireAt(const GameState& g, float x, float z, float spread, Keys& k) const {
+    const float err = Face(g, x, z, k);
+    const float d = std::hypot(x - g.AlienX, z - g.AlienZ);
+    const float tolerance = std::atan2(spread, d);
+    if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
+    return err;
+}
+
+// Turns to where enemy `slot` of `kind` will be when a shot fired now arrives,
+// and fires once the heading is within the target's width. Returns the
+// heading error.
+float Driver::AimLed(const GameState& g, EnemyKind kind, int slot, Keys& k) const {
     const Enemy& e = EnemyOf(g, kind, slot);
     const Seen& seen = seen_[static_cast<size_t>(kind)][static_cast<size_t>(slot)];
     float px = e.X, pz = e.Z;
@@ -109,113 +126,7 @@ void Driver::Aim(const GameState& g, EnemyKind kind, int slot, Keys& k) const {
         px = e.X + seen.vx * t;
         pz = e.Z + seen.vz * t;
     }
-    FireAt(g, px, pz, 9, k);
-}
-
-// Turns towards (x, z) and fires once facing it within `spread` of it.
-void Driver::FireAt(const GameState& g, float x, float z, float spread, Keys& k) const {
-    const float err = Face(g, x, z, k);
-    const float d = std::hypot(x - g.AlienX, z - g.AlienZ);
-    const float tolerance = std::atan2(spread, d);
-    if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
-}
-
-void Driver::Aim(const GameState& g, const Step& s, Keys& k) const { Aim(g, s.enemy, s.slot, k); }
-
-// Turns to where enemy `slot` of `s.enemy` will be when a shot fired now
-// arrives, and fires once the heading is within the target's width. Returns
-// the heading error.
-float Driver::AimLed(const GameState& g, const Step& s, Keys& k) const {
-    const Enemy& e = EnemyOf(g, s.enemy, s.slot);
-    const Seen& seen = seen_[static_cast<size_t>(s.enemy)][static_cast<size_t>(s.slot)];
-    float px = e.X, pz = e.Z;
-    for (int it = 0; it < 3; ++it) {
-        const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
-        const float t = d / kShotSpeed;
-        px = e.X + seen.vx * t;
-        pz = e.Z + seen.vz * t;
-    }
-    return AimAt(g, px, pz, k);
-}
-
-// Turns to (px, pz) and fires once the heading is within a target's width there.
-float Driver::AimAt(const GameState& g, float px, float pz, Keys& k) const {
-    const float err = Face(g, px, pz, k);
-    const float d = std::hypot(px - g.AlienX, pz - g.AlienZ);
-    const float tolerance = std::atan2(9.0f, d);
-    if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
-    return err;
-}
-
-bool Driver::DoHopOver(const GameState& g, const Step& s, Keys& k) {
-    const float tx = std::isnan(s.x) ? g.AlienX : s.x;
-    const float hx = tx - g.AlienX, hz = s.z - g.AlienZ;
-    if (InAir(g)) {
-        hopOverAirborne_ = true;
-        // Steer in the air (a take-off from a turning platform is only as true
-        // as its last turn), and walk on while the point lies more than a step
-        // and a half ahead along the heading: a key reaches the movement one
-        // frame late.
-        Face(g, tx, s.z, k);
-        const float ahead = hx * engine::Sin(g.AlienAngle) + hz * engine::Cos(g.AlienAngle);
-        if (ahead > 1.5f * g.Tools.TimeScale(g.SpeedFactor * 2.2f)) k[engine::key::Up] = true;
-        // Only the walking step catches a moving platform, and in the frame the
-        // descent hands over to the fall both move the alien: at long frames
-        // that can carry it through a platform's window. Coming down over one,
-        // slow motion keeps the last steps short (the platform slows with it).
-        const bool descending = (g.JumpDown || g.Falling) && !g.JumpUp;
-        const float fastest = g.Tools.TimeScale(2.4f * 4);
-        if (descending && OverMovingPlatform(g) && g.AlienY - s.y < 3 * fastest + 10 && g.SlowMo > 1)
-            k[engine::key::RShift] = true;
-        return false;
-    }
-    if (hopOverAirborne_) {
-        hopOverAirborne_ = false;
-        // Small tiles and turning platforms do not lift an alien that came down
-        // less than a drop above their top, so it may stand that much higher.
-        const float drop = g.Tools.TimeScale(4.1f * g.SpeedFactor);
-        if (g.AlienY < s.y - 1 || g.AlienY > s.y + drop + 1) {
-            failure_ = std::string("the hop came down at height ") + std::to_string(g.AlienY) + " instead of " +
-                       std::to_string(s.y) + " (" + s.note + ")";
-            return false;
-        }
-        return true;
-    }
-    const bool ready = !s.until || s.until(g);
-    if (OnTurningPlatform(g)) {
-        // A turning platform turns the alien (two collision calls a frame) in
-        // the frame the keys reach it and in the frame of the take-off; the
-        // turning keys cannot hold against it to the left, so let it carry the
-        // heading round and go when it will point at the target.
-        const float turnNow = 2 * g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f);
-        const float turnTakeOff = 2 * g.Tools.TimeScale(2.3f * 2 / 57.3f);
-        const float err = Wrap(std::atan2(hx, hz) - (g.AlienAngle + turnNow + turnTakeOff));
-        if (ready && std::fabs(err) <= turnNow / 2 + 1e-4f) {
-            k[engine::key::Up] = true;
-            k[engine::key::Space] = true;
-        }
-        return false;
-    }
-    const float err = Face(g, tx, s.z, k);
-    const float band = 0.6f * g.Tools.TimeScale(g.SpeedFactor * 0.07f);
-    if (ready && std::fabs(err) <= band) {
-        k[engine::key::Up] = true;
-        k[engine::key::Space] = true;
-    }
-    return false;
-}
-
-// A jump that keeps its take-off heading: forward held and no steering while in
-// the air, landed on the first frame back on the ground.
-Driver::Flight Driver::HoldHeadingInFlight(const GameState& g, Keys& k) {
-    if (InAir(g)) {
-        airborne_ = true;
-        k[engine::key::Up] = true;
-        return Flight::InAir;
-    }
-    if (!airborne_) return Flight::Grounded;
-    airborne_ = false;
-    return Flight::Landed;
+    return FireAt(g, px, pz, kTargetWidth, k);
 }
 
 void Driver::Track(const GameState& g) {
@@ -256,77 +167,56 @@ float Driver::FaceOnTurner(const GameState& g, float x, float z, Keys& k) const 
 }
 
 bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
+    switch (s.kind) {
+        case Kind::Goto:
+        case Kind::Exit:
+        case Kind::Cross:
+        case Kind::GoSpinning:
+        case Kind::Board:
+        case Kind::Turn:
+        case Kind::WalkUntil: return Walk(g, s, k);
+        case Kind::Jump: return Jump(g, s, k);
+        case Kind::Shoot:
+        case Kind::ShootDown:
+        case Kind::ShootInDen:
+        case Kind::ShootAt:
+        case Kind::ShootHarmless: return Shoot(g, s, k);
+        case Kind::WaitGeyser:
+        case Kind::WaitPlatform:
+        case Kind::Until: return Wait(g, s);
+    }
+    return false;
+}
+
+bool Driver::Walk(const GameState& g, const Step& s, Keys& k) const {
     const float walk = g.Tools.TimeScale(2.4f * 2.2f);  // one frame's walk
     const float dx = s.x - g.AlienX, dz = s.z - g.AlienZ;
     const float dist = std::sqrt(dx * dx + dz * dz);
+    const bool arrived = dist < 0.6f * walk + 1.5f;
     switch (s.kind) {
         case Kind::Goto:
         case Kind::Exit: {
             if (s.kind == Kind::Exit && g.LevelNo != startLevel_) return true;
-            if (s.kind == Kind::Goto && dist < 0.6f * walk + 1.5f && !InAir(g)) return true;
+            if (s.kind == Kind::Goto && arrived && !InAir(g)) return true;
             const float err = Face(g, s.x, s.z, k);
             // Walk while roughly facing the point; turn on the spot otherwise.
-            if (std::fabs(err) < 0.45f && dist >= 0.6f * walk + 1.5f) k[engine::key::Up] = true;
-            if (s.kind == Kind::Exit && dist < 0.6f * walk + 1.5f) k[engine::key::Up] = false;
+            if (std::fabs(err) < 0.45f && !arrived) k[engine::key::Up] = true;
+            if (s.kind == Kind::Exit && arrived) k[engine::key::Up] = false;
             return false;
         }
-        case Kind::Jump: {
-            if (!InAir(g) && g.AlienY >= s.y - 0.01f) return true;
-            const float err = Face(g, s.x, s.z, k);
-            // At long frames a turning step is so coarse that the heading settles
-            // up to 0.6 of a step off (Face's dead band); take off within that.
-            const float turn = g.Tools.TimeScale(g.SpeedFactor * 0.07f);
-            const float aim = turn > 0.2f ? 0.6f * turn + 0.01f : 0.1f;
-            if (std::fabs(err) < std::fmax(0.2f, 2 * aim) || InAir(g)) k[engine::key::Up] = true;
-            // Take off at the tile's foot: walls block 42 from a tile's centre,
-            // so at 52 the alien is at the foot or already held against it.
-            if (!InAir(g) && std::fabs(err) < aim && dist < 52) k[engine::key::Space] = true;
-            return false;
-        }
-        case Kind::Shoot: {
-            const Enemy& e = EnemyOf(g, s.enemy, s.slot);
-            if (!e.Active) return true;  // fallen and no longer dangerous
-            if (!(e.Zivot > 0)) return false;  // dying: wait for the fall to end
-            Aim(g, s, k);
-            return false;
-        }
-        case Kind::Hop: {
-            if (InAir(g)) {
-                hopping_ = true;
-                Face(g, s.x, s.z, k);
-                k[engine::key::Up] = true;
+        case Kind::Cross: {
+            if (g.LevelNo != startLevel_) return true;
+            if (arrived && !InAir(g)) return true;
+            if (!InAir(g) && OnAnyTurningPlatform(g)) {
+                const float err = FaceOnTurner(g, s.x, s.z, k);
+                if (std::fabs(err) < 0.3f) k[engine::key::Up] = true;
                 return false;
             }
-            if (hopping_) {
-                hopping_ = false;
-                return true;
-            }
-            if (OnTurningPlatform(g)) {
-                // The turntable turns the alien right, twice its own turn per frame
-                // (the collision test runs twice); the keys of this frame act after
-                // the next frame's turn, so jump when that turn brings the heading
-                // onto the point.
-                const float spin = 2 * g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f);
-                const float step = g.Tools.TimeScale(g.SpeedFactor * 0.07f);
-                const float heading =
-                    g.AlienAngle + spin + (g.TurnRight ? step : 0.0f) - (g.TurnLeft ? step : 0.0f);
-                const float err = Wrap(std::atan2(dx, dz) - heading);
-                if (std::fabs(err) <= spin * 0.5f) {
-                    k[engine::key::Up] = true;
-                    k[engine::key::Space] = true;
-                }
-                return false;
-            }
-            // Walk and jump only once facing the point as closely as the turning
-            // step allows (at long frames the heading settles up to 0.6 of a step off).
             const float err = Face(g, s.x, s.z, k);
-            const float tolerance = std::fmax(0.1f, 0.6f * g.Tools.TimeScale(g.SpeedFactor * 0.07f) + 0.01f);
-            if (std::fabs(err) < tolerance) {
-                k[engine::key::Up] = true;
-                if (dist < s.reach) k[engine::key::Space] = true;
-            }
+            if (std::fabs(err) < 0.45f) k[engine::key::Up] = true;
             return false;
         }
+        case Kind::GoSpinning: return GoSpinning(g, s, k);
         case Kind::Board: {
             const ObjRec& a = g.ObjA[static_cast<size_t>(s.slot)];
             const float bx = a.X - g.AlienX, bz = a.Z - g.AlienZ;
@@ -339,245 +229,317 @@ bool Driver::DoStep(const GameState& g, const Step& s, Keys& k) {
             const float err = Face(g, s.x, s.z, k);
             return std::fabs(err) < g.Tools.TimeScale(g.SpeedFactor * 0.07f);
         }
-        case Kind::WaitGeyser: {
-            const ObjRec& gz = g.ObjGejzir[static_cast<size_t>(s.slot)];
-            return !gz.Erupting && gz.Timer < gz.Period * 0.3f;
-        }
-        case Kind::Leap: {
-            if (!InAir(g) && dist < 12) return true;
-            const float err = Face(g, s.x, s.z, k);
-            if (std::fabs(err) < 0.2f || InAir(g)) k[engine::key::Up] = true;
-            if (!InAir(g) && std::fabs(err) < 0.1f && dist < s.reach) k[engine::key::Space] = true;
-            return false;
-        }
-        case Kind::Until:
-            return s.until(g);
         case Kind::WalkUntil: {
             if (s.until(g)) return true;
             const float err = Face(g, s.x, s.z, k);
             if (std::fabs(err) < 0.45f) k[engine::key::Up] = true;
             return false;
         }
-        case Kind::HopTo: {
-            if (hopStep_ != step_) {
-                hopStep_ = step_;
-                hopAligned_ = false;
-                hopAirborne_ = false;
-            }
-            if (InAir(g)) {
-                hopAirborne_ = true;
-                // Steer for the mark and walk on until over it, then drop onto it.
-                Face(g, s.x, s.z, k);
-                if (dist > 1.5f * g.Tools.TimeScale(g.SpeedFactor * 2.2f) + 1) k[engine::key::Up] = true;
-                return false;
-            }
-            if (hopAirborne_) {
-                if (dist < 30 && StandsAt(g, s.y)) return true;
-                failure_ = "the hop of step " + std::to_string(step_) + " (" + s.note + ") landed at " +
-                           std::to_string(g.AlienX) + " " + std::to_string(g.AlienY) + " " +
-                           std::to_string(g.AlienZ);
-                return false;
-            }
-            // Take-off is decided on where the alien stands once the step already
-            // asked for is made: the jump key acts only after it.
-            const float pending = g.WalkFwd ? g.Tools.TimeScale(g.SpeedFactor * 2.2f) : 0.0f;
-            const float ahead = std::hypot(s.x - (g.AlienX + pending * engine::Sin(g.AlienAngle)),
-                                           s.z - (g.AlienZ + pending * engine::Cos(g.AlienAngle)));
-            if (TurningPlatformUnder(g)) {
-                // The platform turns the alien by one step per collision call, two calls
-                // a frame, and the keys pressed now act only after the next frame: wait
-                // until the heading it will walk with faces the mark, then hold the turn
-                // back with the left key while running up and jumping.
-                const float call = g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f);
-                if (!hopAligned_) {
-                    const float err = Wrap(std::atan2(dx, dz) - (g.AlienAngle + 2 * call));
-                    if (std::fabs(err) > call) return false;
-                    hopAligned_ = true;
+        default: return false;
+    }
+}
+
+bool Driver::GoSpinning(const GameState& g, const Step& s, Keys& k) const {
+    const float walk = g.Tools.TimeScale(2.4f * 2.2f);
+    const float dx = s.x - g.AlienX, dz = s.z - g.AlienZ;
+    const float dist = std::sqrt(dx * dx + dz * dz);
+    if (dist < 0.6f * walk + 1.5f && !InAir(g)) return true;
+    const float step = g.Tools.TimeScale(g.SpeedFactor * 0.07f);
+    // The spin of this frame: two collision calls on a turning platform.
+    const bool spinning = OnAnyTurningPlatform(g);
+    const float spin = spinning ? 2 * g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f) : 0.0f;
+    const float heading = g.AlienAngle + spin + (g.TurnRight ? step : 0.0f) - (g.TurnLeft ? step : 0.0f);
+    const float ax = g.AlienX + (g.WalkFwd ? walk * engine::Sin(g.AlienAngle) : 0.0f);
+    const float az = g.AlienZ + (g.WalkFwd ? walk * engine::Cos(g.AlienAngle) : 0.0f);
+    const float err = Wrap(std::atan2(s.x - ax, s.z - az) - heading);
+    if (std::fabs(err) <= step * 0.6f) {
+        if (spinning) k[engine::key::Left] = true;  // hold against the spin
+    } else if (err > 0 || spinning) {
+        // note: on a turning platform a point to the left is reached by
+        // turning right the long way round; a small error is kept and
+        // walked out instead.
+        if (err > 0 || err < -0.3f) k[engine::key::Right] = true;
+        else k[engine::key::Left] = true;
+    } else {
+        k[engine::key::Left] = true;
+    }
+    if (std::fabs(err) < 0.45f && dist >= 0.6f * walk + 1.5f) k[engine::key::Up] = true;
+    return false;
+}
+
+bool Driver::Jump(const GameState& g, const Step& s, Keys& k) {
+    if (InAir(g)) {
+        scratch_.airborne = true;
+        Fly(g, s, k);
+        return false;
+    }
+    if (scratch_.airborne) {
+        scratch_.airborne = false;
+        if (Land(g, s)) return true;
+        if (Failed()) return false;
+    }
+    const float x = JumpX(g, s);
+    const float dx = x - g.AlienX, dz = s.z - g.AlienZ;
+    if (s.jump.done == Done::NearPoint && std::sqrt(dx * dx + dz * dz) < 12) return true;
+    if (s.jump.done == Done::AtHeight && g.AlienY >= s.y - 0.01f) return true;
+    TakeOffKeys(g, s, k);
+    return false;
+}
+
+// The keys in the air.
+void Driver::Fly(const GameState& g, const Step& s, Keys& k) const {
+    const float x = JumpX(g, s);
+    const float dx = x - g.AlienX, dz = s.z - g.AlienZ;
+    const float dist = std::sqrt(dx * dx + dz * dz);
+    // A key reaches the movement one frame late: a step and a half of walking.
+    const float lead = 1.5f * g.Tools.TimeScale(g.SpeedFactor * 2.2f);
+    switch (s.jump.flight) {
+        case Flight::Steer:
+            Face(g, x, s.z, k);
+            k[engine::key::Up] = true;
+            return;
+        case Flight::HoldHeading: k[engine::key::Up] = true; return;
+        case Flight::SteerWhileAhead:
+            k[engine::key::Up] = true;
+            if (dist > 15) {
+                Keys steer{};
+                if (std::fabs(Face(g, x, s.z, steer)) < kPi / 2) {
+                    k = steer;
+                    k[engine::key::Up] = true;
                 }
-                k[engine::key::Left] = true;
-                k[engine::key::Up] = true;
-                if (ahead < s.reach) k[engine::key::Space] = true;
-                return false;
             }
+            return;
+        case Flight::LetGoNear:
+        case Flight::LetGoAbreast: {
+            // Steer in the air (a take-off from a turning platform is only as
+            // true as its last turn), then drop onto the point.
+            Face(g, x, s.z, k);
+            const bool walkOn = s.jump.flight == Flight::LetGoNear
+                                    ? dist > lead + 1
+                                    : dx * engine::Sin(g.AlienAngle) + dz * engine::Cos(g.AlienAngle) > lead;
+            if (walkOn) k[engine::key::Up] = true;
+            // Only the walking step catches a moving platform, and in the frame the
+            // descent hands over to the fall both move the alien: at long frames
+            // that can carry it through a platform's window. Coming down over one,
+            // slow motion keeps the last steps short (the platform slows with it).
+            const bool descending = (g.JumpDown || g.Falling) && !g.JumpUp;
+            const float fastest = g.Tools.TimeScale(2.4f * 4);
+            if (descending && OverMovingPlatform(g) && g.AlienY - s.y < 3 * fastest + 10 && g.SlowMo > 1)
+                k[engine::key::RShift] = true;
+            return;
+        }
+    }
+}
+
+// A landing: true when it ends the step; a landing that fails the route says why.
+bool Driver::Land(const GameState& g, const Step& s) {
+    switch (s.jump.done) {
+        case Done::NearPoint:
+        case Done::AtHeight: return false;  // judged where it stands
+        case Done::Landed: return true;
+        case Done::LandedHigh: return g.AlienY >= s.y - 0.01f;  // else it fell short: try again
+        case Done::LandedOnPoint: {
+            const float dx = JumpX(g, s) - g.AlienX, dz = s.z - g.AlienZ;
+            if (std::sqrt(dx * dx + dz * dz) < 30 && StandsAt(g, s.y)) return true;
+            failure_ = "the jump of step " + std::to_string(step_) + " (" + s.note + ") came down at " +
+                       std::to_string(g.AlienX) + " " + std::to_string(g.AlienY) + " " + std::to_string(g.AlienZ) +
+                       ", not at height " + std::to_string(s.y);
+            return false;
+        }
+    }
+    return false;
+}
+
+// The keys on the ground, up to and with the take-off.
+void Driver::TakeOffKeys(const GameState& g, const Step& s, Keys& k) {
+    const JumpPlan& j = s.jump;
+    if (j.takeOff != TakeOff::Reach && j.takeOff != TakeOff::OnTheRun && OnAnyTurningPlatform(g)) {
+        TurnerTakeOffKeys(g, s, k);
+        return;
+    }
+    const float x = JumpX(g, s);
+    const float dx = x - g.AlienX, dz = s.z - g.AlienZ;
+    const float dist = std::sqrt(dx * dx + dz * dz);
+    const float allowance = TakeOffAllowance(g);
+    const float err = Face(g, x, s.z, k);
+    switch (j.takeOff) {
+        case TakeOff::Reach: {
+            if (std::fabs(err) < 2 * allowance) k[engine::key::Up] = true;
+            const bool farEnough = j.nearest <= 0 || dist > j.nearest;
+            if (std::fabs(err) < allowance && dist < j.reach && farEnough) k[engine::key::Space] = true;
+            return;
+        }
+        case TakeOff::ReachFacing:
+            if (std::fabs(err) < allowance) {
+                k[engine::key::Up] = true;
+                if (dist < j.reach) k[engine::key::Space] = true;
+            }
+            return;
+        case TakeOff::ReachRough: {
             // Face the mark; the flight corrects what the turning steps cannot.
-            const float err = Face(g, s.x, s.z, k);
             const float aim = std::fmax(0.12f, 0.7f * g.Tools.TimeScale(g.SpeedFactor * 0.07f));
             if (std::fabs(err) < std::fmax(0.2f, aim)) k[engine::key::Up] = true;
-            if (std::fabs(err) < aim && ahead < s.reach) k[engine::key::Space] = true;
-            return false;
+            if (std::fabs(err) < aim && PendingDistance(g, x, s.z) < j.reach) k[engine::key::Space] = true;
+            return;
         }
-        case Kind::JumpOver: {
-            if (InAir(g)) {
-                jumped_ = true;
-                k[engine::key::Up] = true;
-                // Steer while the point is still ahead; past it, facing it would turn back.
-                if (dist > 15) {
-                    Keys steer{};
-                    if (std::fabs(Face(g, s.x, s.z, steer)) < kPi / 2) {
-                        k = steer;
-                        k[engine::key::Up] = true;
-                    }
-                }
-                return false;
-            }
-            if (jumped_) {
-                jumped_ = false;
-                if (g.AlienY >= s.y - 0.01f) return true;  // else it fell short: try again
-            }
-            // Take off on the run (a standing jump lands short), turning on the way.
-            const float err = Face(g, s.x, s.z, k);
+        case TakeOff::RunUp:
+            if (std::fabs(err) < 0.45f) k[engine::key::Up] = true;
+            if (std::fabs(err) < allowance && dist < j.reach) k[engine::key::Space] = true;
+            return;
+        case TakeOff::OnTheRun:
             if (std::fabs(err) < 0.45f) {
                 k[engine::key::Up] = true;
-                if (g.WalkFwd && dist < s.reach) k[engine::key::Space] = true;
+                if (g.WalkFwd && dist < j.reach) k[engine::key::Space] = true;
             }
-            return false;
-        }
-        case Kind::ShootAt:
-            if (s.until(g)) return true;
-            FireAt(g, s.x, s.z, s.reach, k);
-            return false;
-        case Kind::GoSpinning: {
-            if (dist < 0.6f * walk + 1.5f && !InAir(g)) return true;
-            const float step = g.Tools.TimeScale(g.SpeedFactor * 0.07f);
-            // The spin of this frame: two collision calls on a turning platform,
-            // whose standing window (that of the tiles) grows with the frame time.
-            const float drop = g.Tools.TimeScale(4.1f * g.SpeedFactor);
-            bool spinning = false;
-            for (int i = 0; i <= g.LastF; ++i) {
-                const ObjRec& f = g.ObjF[static_cast<size_t>(i)];
-                spinning |= std::fabs(f.X - g.AlienX) < 40 && std::fabs(f.Z - g.AlienZ) < 40 &&
-                            f.Y - 23 < g.AlienY && g.AlienY - drop < f.Y;
-            }
-            const float spin = spinning ? 2 * g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f) : 0.0f;
-            const float heading = g.AlienAngle + spin + (g.TurnRight ? step : 0.0f) - (g.TurnLeft ? step : 0.0f);
-            const float ax = g.AlienX + (g.WalkFwd ? walk * engine::Sin(g.AlienAngle) : 0.0f);
-            const float az = g.AlienZ + (g.WalkFwd ? walk * engine::Cos(g.AlienAngle) : 0.0f);
-            const float err = Wrap(std::atan2(s.x - ax, s.z - az) - heading);
-            if (std::fabs(err) <= step * 0.6f) {
-                if (spinning) k[engine::key::Left] = true;  // hold against the spin
-            } else if (err > 0 || spinning) {
-                // note: on a turning platform a point to the left is reached by
-                // turning right the long way round; a small error is kept and
-                // walked out instead.
-                if (err > 0 || err < -0.3f) k[engine::key::Right] = true;
-                else k[engine::key::Left] = true;
-            } else {
-                k[engine::key::Left] = true;
-            }
-            if (std::fabs(err) < 0.45f && dist >= 0.6f * walk + 1.5f) k[engine::key::Up] = true;
-            return false;
-        }
-        case Kind::LeapAnyRate:
-        case Kind::JumpAnyRate: {
-            const bool leap = s.kind == Kind::LeapAnyRate;
-            if (!InAir(g) && (leap ? dist < 12 : g.AlienY >= s.y - 0.01f)) return true;
-            const float err = Face(g, s.x, s.z, k);
-            const float tolerance = std::fmax(0.1f, g.Tools.TimeScale(g.SpeedFactor * 0.07f) * 0.6f + 0.01f);
-            if (std::fabs(err) < 2 * tolerance || InAir(g)) k[engine::key::Up] = true;
-            // A leap that landed short of the point walks the rest of the way.
-            const bool takeOff = leap ? dist < s.reach && dist > 40 : dist < 52;
-            if (!InAir(g) && std::fabs(err) < tolerance && takeOff) k[engine::key::Space] = true;
-            return false;
-        }
-        case Kind::ShootHarmless: {
-            const Enemy& e = EnemyOf(g, s.enemy, s.slot);
-            const bool lifeGone = !(e.Zivot > 0);
-            bool harmless = lifeGone;  // a robot strikes only while it has life
-            // Bots hurt until their collapse has ended; a cuciak walks on, and
-            // touches, until its death has played; a golem falls at once.
-            if (s.enemy == EnemyKind::BotA || s.enemy == EnemyKind::BotB) harmless = !e.Active;
-            if (s.enemy == EnemyKind::Cuciak || s.enemy == EnemyKind::Golem) harmless = lifeGone && !e.Present;
-            if (harmless) {
-                orbitValid_ = false;
-                return true;
-            }
-            if (lifeGone) return false;
-            // A robot kept at the edge of its area by its steering circles
-            // there: a shot led along its momentary course misses, a shot at
-            // the middle of its circle finds it.
-            const float blend = std::fmin(1.0f, g.Tools.TimeScale(1) / 20);
-            if (!orbitValid_) orbitX_ = e.X, orbitZ_ = e.Z;
-            orbitX_ += (e.X - orbitX_) * blend;
-            orbitZ_ += (e.Z - orbitZ_) * blend;
-            orbitValid_ = true;
-            const float err = s.enemy == EnemyKind::Robot ? AimAt(g, orbitX_, orbitZ_, k) : AimLed(g, s, k);
-            // A turning key moves the heading in whole steps, which may skip a
-            // far, slow target for good; slow motion turns in finer steps, so
-            // spend a little of the reserve once the keys have been stuck off
-            // target for a while.
-            const bool stuck = !k[engine::key::Left] && !k[engine::key::Right] && !k[engine::key::M] &&
-                               g.ShotCooldown == 0;
-            stuckTime_ = stuck ? stuckTime_ + g.Tools.TimeScale(1) : 0;
-            // note: aiming leaves the last 8 of the reserve for landings (Hop).
-            if (stuck && stuckTime_ > 8 && g.SlowMo > 8) {
-                k[engine::key::RShift] = true;
-                k[err > 0 ? engine::key::Right : engine::key::Left] = true;
-            }
-            return false;
-        }
-        case Kind::HopOver: return DoHopOver(g, s, k);
-        case Kind::WaitPlatform: {
-            const ObjRec& a = g.ObjA[static_cast<size_t>(s.slot)];
-            const bool inside = a.Z >= s.z && a.Z <= s.y;
-            return inside && (s.x == 0 || (s.x > 0) == a.ZUp);
-        }
-        case Kind::LeapAhead: {
-            if (const Flight f = HoldHeadingInFlight(g, k); f != Flight::Grounded) return f == Flight::Landed;
+            return;
+        case TakeOff::Standing:
             // Take off only in a frame that needs no turn, so the heading is within
             // the dead band of the target's direction at every frame time.
-            Face(g, s.x, s.z, k);
-            if (!k[engine::key::Left] && !k[engine::key::Right]) {
+            if ((!s.until || s.until(g)) && !k[engine::key::Left] && !k[engine::key::Right]) {
                 k[engine::key::Up] = true;
                 k[engine::key::Space] = true;
             }
+            return;
+    }
+}
+
+// The take-off from a turning platform, which turns the alien right by
+// `call` in each of the two collision calls of a frame, as fast as the keys
+// turn it: the turning keys cannot hold against it to the left, and the keys
+// pressed now act only after the next frame's turn.
+void Driver::TurnerTakeOffKeys(const GameState& g, const Step& s, Keys& k) {
+    const JumpPlan& j = s.jump;
+    const float x = JumpX(g, s);
+    const float dx = x - g.AlienX, dz = s.z - g.AlienZ;
+    const float dist = std::sqrt(dx * dx + dz * dz);
+    const float call = g.Tools.TimeScale(g.SpeedFactor * 2 / 57.3f);
+    const float spin = 2 * call;  // a frame's turn
+    const float want = std::atan2(dx, dz);
+    auto jump = [&] {
+        k[engine::key::Up] = true;
+        k[engine::key::Space] = true;
+    };
+    switch (j.takeOff) {
+        case TakeOff::ReachFacing: {
+            // Jump when the next frame's turn brings the heading onto the point.
+            const float turn = g.Tools.TimeScale(g.SpeedFactor * 0.07f);
+            const float heading = g.AlienAngle + spin + (g.TurnRight ? turn : 0.0f) - (g.TurnLeft ? turn : 0.0f);
+            if (std::fabs(Wrap(want - heading)) <= spin * 0.5f) jump();
+            return;
+        }
+        case TakeOff::ReachRough:
+            // Wait until the heading it will walk with faces the mark, then hold
+            // the turn back with the left key while running up and jumping.
+            if (!scratch_.aligned) {
+                if (std::fabs(Wrap(want - (g.AlienAngle + spin))) > call) return;
+                scratch_.aligned = true;
+            }
+            k[engine::key::Left] = true;
+            k[engine::key::Up] = true;
+            if (PendingDistance(g, x, s.z) < j.reach) k[engine::key::Space] = true;
+            return;
+        case TakeOff::RunUp: {
+            const float err = FaceOnTurner(g, x, s.z, k);
+            if (std::fabs(err) <= TurnerBand(g)) {
+                k[engine::key::Up] = dist >= j.reach;
+                if (dist < j.reach + 2) k[engine::key::Space] = true;
+            }
+            return;
+        }
+        case TakeOff::Standing: {
+            // Let the platform carry the heading round (it turns the alien in the
+            // frame the keys reach it and in the frame of the take-off) and go
+            // when it will point at the target.
+            const float turnTakeOff = 2 * g.Tools.TimeScale(2.3f * 2 / 57.3f);
+            const float err = Wrap(want - (g.AlienAngle + spin + turnTakeOff));
+            if ((!s.until || s.until(g)) && std::fabs(err) <= spin / 2 + 1e-4f) jump();
+            return;
+        }
+        case TakeOff::Reach:
+        case TakeOff::OnTheRun: return;  // these take off as off a platform
+    }
+}
+
+bool Driver::Shoot(const GameState& g, const Step& s, Keys& k) {
+    switch (s.kind) {
+        case Kind::Shoot: {
+            const Enemy& e = EnemyOf(g, s.enemy, s.slot);
+            if (!e.Active) return true;  // fallen and no longer dangerous
+            if (!(e.Zivot > 0)) return false;  // dying: wait for the fall to end
+            AimLed(g, s.enemy, s.slot, k);
             return false;
         }
         case Kind::ShootDown: {
             if (!(EnemyOf(g, s.enemy, s.slot).Zivot > 0)) return true;
-            Aim(g, s, k);
+            AimLed(g, s.enemy, s.slot, k);
             return false;
         }
         case Kind::ShootInDen: {
             const Enemy& e = EnemyOf(g, s.enemy, s.slot);
             if (!(e.Zivot > 0)) return true;
             const float cx = (e.X1 + e.X2) / 2, cz = (e.Z1 + e.Z2) / 2;
-            const float err = Face(g, cx, cz, k);
             // Fire while the heading is within the den's half-width of its middle.
-            const float tolerance = std::atan2(22.0f, std::hypot(cx - g.AlienX, cz - g.AlienZ));
-            if (std::fabs(err) < tolerance && g.ShotCooldown == 0) k[engine::key::M] = true;
+            FireAt(g, cx, cz, 22, k);
             return false;
         }
-        case Kind::LeapOver: {
-            if (const Flight f = HoldHeadingInFlight(g, k); f != Flight::Grounded) return f == Flight::Landed;
-            if (OnTurningPlatform(g)) {
-                const float err = FaceOnTurner(g, s.x, s.z, k);
-                if (std::fabs(err) <= TurnerBand(g)) {
-                    k[engine::key::Up] = dist >= s.reach;
-                    if (dist < s.reach + 2) k[engine::key::Space] = true;
-                }
-                return false;
-            }
-            const float err = Face(g, s.x, s.z, k);
-            if (std::fabs(err) < 0.45f) k[engine::key::Up] = true;
-            // Face's dead band grows with the frame time; the take-off allows it.
-            if (std::fabs(err) < std::fmax(0.1f, TurnerBand(g) + 0.01f) && dist < s.reach)
-                k[engine::key::Space] = true;
+        case Kind::ShootAt:
+            if (s.until(g)) return true;
+            FireAt(g, s.x, s.z, s.spread, k);
             return false;
-        }
-        case Kind::Cross: {
-            if (g.LevelNo != startLevel_) return true;
-            if (dist < 0.6f * walk + 1.5f && !InAir(g)) return true;
-            if (!InAir(g) && OnTurningPlatform(g)) {
-                const float err = FaceOnTurner(g, s.x, s.z, k);
-                if (std::fabs(err) < 0.3f) k[engine::key::Up] = true;
-                return false;
-            }
-            const float err = Face(g, s.x, s.z, k);
-            if (std::fabs(err) < 0.45f) k[engine::key::Up] = true;
-            return false;
-        }
+        case Kind::ShootHarmless: return ShootHarmless(g, s, k);
+        default: return false;
+    }
+}
+
+bool Driver::ShootHarmless(const GameState& g, const Step& s, Keys& k) {
+    const Enemy& e = EnemyOf(g, s.enemy, s.slot);
+    const bool lifeGone = !(e.Zivot > 0);
+    bool harmless = lifeGone;  // a robot strikes only while it has life
+    // Bots hurt until their collapse has ended; a cuciak walks on, and
+    // touches, until its death has played; a golem falls at once.
+    if (s.enemy == EnemyKind::BotA || s.enemy == EnemyKind::BotB) harmless = !e.Active;
+    if (s.enemy == EnemyKind::Cuciak || s.enemy == EnemyKind::Golem) harmless = lifeGone && !e.Present;
+    if (harmless) return true;
+    if (lifeGone) return false;
+    // A robot kept at the edge of its area by its steering circles
+    // there: a shot led along its momentary course misses, a shot at
+    // the middle of its circle finds it.
+    Scratch& m = scratch_;
+    const float blend = std::fmin(1.0f, g.Tools.TimeScale(1) / 20);
+    if (!m.orbitValid) m.orbitX = e.X, m.orbitZ = e.Z;
+    m.orbitX += (e.X - m.orbitX) * blend;
+    m.orbitZ += (e.Z - m.orbitZ) * blend;
+    m.orbitValid = true;
+    const float err =
+        s.enemy == EnemyKind::Robot ? FireAt(g, m.orbitX, m.orbitZ, kTargetWidth, k) : AimLed(g, s.enemy, s.slot, k);
+    // A turning key moves the heading in whole steps, which may skip a
+    // far, slow target for good; slow motion turns in finer steps, so
+    // spend a little of the reserve once the keys have been stuck off
+    // target for a while.
+    const bool stuck = !k[engine::key::Left] && !k[engine::key::Right] && !k[engine::key::M] && g.ShotCooldown == 0;
+    m.stuckTime = stuck ? m.stuckTime + g.Tools.TimeScale(1) : 0;
+    // note: aiming leaves the last 8 of the reserve for landings.
+    if (stuck && m.stuckTime > 8 && g.SlowMo > 8) {
+        k[engine::key::RShift] = true;
+        k[err > 0 ? engine::key::Right : engine::key::Left] = true;
     }
     return false;
+}
+
+bool Driver::Wait(const GameState& g, const Step& s) const {
+    switch (s.kind) {
+        case Kind::WaitGeyser: {
+            const ObjRec& gz = g.ObjGejzir[static_cast<size_t>(s.slot)];
+            return !gz.Erupting && gz.Timer < gz.Period * 0.3f;
+        }
+        case Kind::WaitPlatform: {
+            const ObjRec& a = g.ObjA[static_cast<size_t>(s.slot)];
+            const bool inside = a.Z >= s.z && a.Z <= s.y;
+            return inside && (s.x == 0 || (s.x > 0) == a.ZUp);
+        }
+        case Kind::Until: return s.until(g);
+        default: return false;
+    }
 }
 
 Keys Driver::Decide(const GameState& g) {
@@ -615,6 +577,7 @@ Keys Driver::Decide(const GameState& g) {
             break;
         }
         ++step_;
+        scratch_ = Scratch{};
     }
     if (step_ >= route_.size()) finished_ = true;
     return k;

@@ -15,46 +15,91 @@
 
 namespace solver {
 
+// What a step does, in four groups: walking, jumping, shooting and waiting.
 enum class Kind {
-    Goto,         // walk to (x, z)
-    Jump,         // walk towards the tile at (x, z), jump, until standing at height y
-    Shoot,        // turn to and shoot enemy `slot` of `enemy` until it has stopped moving
-    WaitGeyser,   // stand until geyser `slot` is quiet and far from erupting
-    WaitPlatform, // stand until moving platform `slot` is between z and y (as Z bounds)
-    Board,        // walk onto the middle of moving platform `slot`, wherever it is
-    Turn,         // turn on the spot to face (x, z)
-    Exit,         // walk to (x, z) until the level number changes
-    Leap,         // walk towards (x, z), take off `reach` short of it, land within 12 of it
-    Until,        // stand still until `until` holds (a platform's place, a geyser's phase)
-    WalkUntil,    // walk towards (x, z) until `until` holds
-    ShootDown,    // turn to and shoot enemy `slot` of `enemy` until its life is gone (for the
-                  // kinds that never stop being Active: cuciaks and golems)
-    LeapAhead,    // turn on the spot to face (x, z), jump from where the alien stands and
-                  // keep the heading through the air; done on landing
-    ShootInDen,   // ShootDown, aiming at the middle of the enemy's area: in an area
-                  // hardly wider than its body it walks in circles, and a lead misses
-    LeapOver,     // walk towards (x, z), take off `reach` short of it, keep the heading
-                  // through the air; done on landing, wherever that is (also from a
-                  // turning platform)
-    Cross,        // walk to (x, z) as Goto does, also over turning platforms, which turn
-                  // the alien right as fast as the keys can turn it left; done too when
-                  // the level ends on the way (an exit diamond at (x, z))
-    Hop,          // as Leap, but done on landing wherever it lands; standing on a
-                  // turning platform, wait for it to turn the alien towards (x, z), then jump
-    HopTo,        // jump to land on (x, z) at height y: take off within `reach` of it, let go of
-                  // forward once over it; on a turning platform wait for it to turn the alien
-                  // towards (x, z) first. Landing anywhere else fails.
-    JumpOver,     // walk towards (x, z), take off on the run `reach` short of it, steer in the
-                  // air while it is ahead, until landed at height y or above
-    ShootAt,      // turn to (x, z) and fire whenever ready until `until` holds
-    GoSpinning,   // walk to (x, z) over turning platforms, turning right only
-    LeapAnyRate,  // Leap, taking off as soon as the heading is as close as the keys can set it
-    JumpAnyRate,  // Jump, likewise
-    ShootHarmless, // shoot enemy `slot` of `enemy` until its life is gone and it can hurt no more
-    HopOver,      // jump from where the alien stands to (x, z), once `until` holds (if given);
-                  // from a turning platform wait for it to turn the alien that way; in the air
-                  // walk on only until above the point; done on landing, which must be at height
-                  // y. x may be NaN: straight along Z, keeping the alien's X
+    // Walking.
+    Goto,  // walk to (x, z)
+    Exit,  // walk to (x, z) until the level number changes
+    // Walk to (x, z) as Goto does, also over turning platforms, which turn the alien right as
+    // fast as the keys can turn it left; done too when the level ends on the way (an exit
+    // diamond at (x, z)).
+    Cross,
+    GoSpinning,  // walk to (x, z) over turning platforms, turning right only
+    Board,  // walk onto the middle of moving platform `slot`, wherever it is
+    Turn,  // turn on the spot to face (x, z)
+    WalkUntil,  // walk towards (x, z) until `until` holds
+    // Jumping: a jump towards (x, z), as `jump` says (JumpPlan).
+    Jump,
+    // Shooting.
+    Shoot,  // turn to and shoot enemy `slot` of `enemy` until it has stopped moving
+    // Turn to and shoot enemy `slot` of `enemy` until its life is gone (for the kinds that
+    // never stop being Active: cuciaks and golems).
+    ShootDown,
+    // ShootDown, aiming at the middle of the enemy's area: in an area hardly wider than its
+    // body it walks in circles, and a lead misses.
+    ShootInDen,
+    ShootAt,  // turn to (x, z) and fire, when within `spread` of it, until `until` holds
+    ShootHarmless,  // shoot enemy `slot` of `enemy` until its life is gone and it can hurt no more
+    // Waiting.
+    WaitGeyser,  // stand until geyser `slot` is quiet and far from erupting
+    WaitPlatform,  // stand until moving platform `slot` is between z and y (as Z bounds)
+    Until,  // stand still until `until` holds (a platform's place, a geyser's phase)
+};
+
+// A jump is three choices: how it takes off, what it does in the air, and
+// when the step is done. At long frames a turning step of the keys (0.07 x
+// 2.4 rad per time unit) is so coarse that the heading settles up to 0.6 of a
+// step off the point (Face's dead band), so the take-off allowance is the
+// larger of 0.1 rad and 0.6 of a turning step + 0.01.
+enum class TakeOff {
+    // Walk towards (x, z) while facing it within twice the allowance; jump once facing it
+    // within the allowance, within `reach` of it and not within `nearest` (from there a short
+    // landing walks the rest).
+    Reach,
+    // Walk, and jump within `reach`, only while facing (x, z) within the allowance; on a
+    // turning platform, wait for it to turn the alien towards the point, then jump.
+    ReachFacing,
+    // Face (x, z) within the larger of 0.12 and 0.7 of a turning step (the flight corrects the
+    // rest), jump within `reach` of where the step already asked for puts the alien; on a
+    // turning platform, wait until it turns the alien towards the point, then hold the turn
+    // back while running up.
+    ReachRough,
+    // Walk while roughly facing (x, z), jump facing it within the allowance within `reach`; on a
+    // turning platform, face it against the spin and jump at `reach`.
+    RunUp,
+    // Walk while roughly facing (x, z), jump while walking within `reach` (a standing jump
+    // lands short).
+    OnTheRun,
+    // Turn on the spot to face (x, z), or on a turning platform wait for it to turn the alien
+    // that way; jump from where it stands once no turn is needed and `until` (if given) holds.
+    Standing,
+};
+enum class Flight {
+    Steer,  // face (x, z), forward held
+    HoldHeading,  // forward held, no steering: the take-off heading
+    // Forward held, facing (x, z) while it lies ahead (past it, facing it would turn back).
+    SteerWhileAhead,
+    // Face (x, z) and walk on until within a step and a half of it, then drop onto it.
+    LetGoNear,
+    // Face (x, z) and walk on while it lies more than a step and a half ahead along the
+    // heading.
+    LetGoAbreast,
+};
+enum class Done {
+    NearPoint,  // standing within 12 of (x, z), by a jump or on foot
+    AtHeight,  // standing at height y or above, by a jump or on foot
+    Landed,  // on the first landing, wherever that is
+    LandedHigh,  // on a landing at height y or above; a lower landing jumps again
+    // On the first landing, which must be within 30 of (x, z) at height y: anywhere else
+    // fails the route.
+    LandedOnPoint,
+};
+struct JumpPlan {
+    TakeOff takeOff = TakeOff::Reach;
+    Flight flight = Flight::Steer;
+    Done done = Done::Landed;
+    float reach = 0;  // the take-off distance from (x, z)
+    float nearest = 0;  // no take-off within this of (x, z)
 };
 
 enum class EnemyKind { BotA, BotB, Cuciak, Golem, Robot, Magic };
@@ -69,7 +114,8 @@ struct Step {
     int slot = 0;
     const char* note = "";
     Condition until;
-    float reach = 0;  // Leap: the take-off distance from (x, z); ShootAt: the spread
+    JumpPlan jump;  // Jump
+    float spread = 0;  // ShootAt: how far off the point a shot may go
 };
 
 // The enemy record of a kind's slot.
@@ -92,18 +138,24 @@ public:
 
 private:
     float Face(const GameState& g, float x, float z, Keys& k) const;
-    void Aim(const GameState& g, const Step& s, Keys& k) const;
     float TurnerBand(const GameState& g) const;
     float FaceOnTurner(const GameState& g, float x, float z, Keys& k) const;
-    void Aim(const GameState& g, EnemyKind kind, int slot, Keys& k) const;
-    void FireAt(const GameState& g, float x, float z, float spread, Keys& k) const;
-    float AimLed(const GameState& g, const Step& s, Keys& k) const;
-    float AimAt(const GameState& g, float px, float pz, Keys& k) const;
-    bool DoStep(const GameState& g, const Step& s, Keys& k);
-    enum class Flight { Grounded, InAir, Landed };
-    Flight HoldHeadingInFlight(const GameState& g, Keys& k);
-    bool DoHopOver(const GameState& g, const Step& s, Keys& k);
+    float FireAt(const GameState& g, float x, float z, float spread, Keys& k) const;
+    float AimLed(const GameState& g, EnemyKind kind, int slot, Keys& k) const;
     void Track(const GameState& g);
+
+    // One step's keys for this frame; true once the step is done.
+    bool DoStep(const GameState& g, const Step& s, Keys& k);
+    bool Walk(const GameState& g, const Step& s, Keys& k) const;
+    bool GoSpinning(const GameState& g, const Step& s, Keys& k) const;
+    bool Jump(const GameState& g, const Step& s, Keys& k);
+    void Fly(const GameState& g, const Step& s, Keys& k) const;
+    bool Land(const GameState& g, const Step& s);
+    void TakeOffKeys(const GameState& g, const Step& s, Keys& k);
+    void TurnerTakeOffKeys(const GameState& g, const Step& s, Keys& k);
+    bool Shoot(const GameState& g, const Step& s, Keys& k);
+    bool ShootHarmless(const GameState& g, const Step& s, Keys& k);
+    bool Wait(const GameState& g, const Step& s) const;
 
     std::vector<Step> route_;
     size_t step_ = 0;
@@ -114,20 +166,17 @@ private:
     float infoTime_ = 0;
     int16_t startLevel_ = -1;
     int shots_ = 0;
-    bool hopping_ = false;  // Hop: the alien has left the ground during this step
-    bool hopOverAirborne_ = false;  // HopOver: the alien has left the ground
-    // ShootHarmless: where the target has been lately, a running mean.
-    float orbitX_ = 0, orbitZ_ = 0;
-    bool orbitValid_ = false;
-    float stuckTime_ = 0;  // ShootHarmless: time units spent unable to turn onto the target
     float lastCooldown_ = 0;
-    bool airborne_ = false;  // LeapAhead, LeapOver: the jump has left the ground
-    // HopTo: the step the flags below belong to, whether the alien faces the mark
-    // on a turning platform, and whether it has left the ground.
-    size_t hopStep_ = static_cast<size_t>(-1);
-    bool hopAligned_ = false;
-    bool hopAirborne_ = false;
-    bool jumped_ = false;  // JumpOver: the jump has left the ground
+    // What a step keeps from frame to frame, cleared as the route moves on to the next step.
+    struct Scratch {
+        bool airborne = false;  // Jump: the alien has left the ground
+        bool aligned = false;  // Jump: a turning platform has turned the alien towards the point
+        // ShootHarmless: where the target has been lately, a running mean, and
+        // the time units spent unable to turn onto it.
+        float orbitX = 0, orbitZ = 0;
+        bool orbitValid = false;
+        float stuckTime = 0;
+    } scratch_;
     // Enemy positions of the last frame, for leading the shots.
     struct Seen {
         float X = 0, Z = 0, vx = 0, vz = 0;

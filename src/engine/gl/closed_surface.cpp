@@ -1,51 +1,15 @@
 // Orienting the pieces of a mesh by walking across shared edges.
 #include "engine/gl/closed_surface.h"
 
+#include "engine/gl/position_weld.h"
+
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <unordered_map>
 #include <utility>
 
 namespace engine {
 
 namespace {
-
-// Each position's first position within `tolerance` on every axis (looked
-// up in the neighbouring cells of a grid of that size).
-std::vector<uint32_t> WeldNear(const std::vector<Vec3>& positions, float tolerance) {
-    struct CellHash {
-        size_t operator()(const std::array<int64_t, 3>& c) const {
-            return static_cast<size_t>(c[0] * 73856093 ^ c[1] * 19349663 ^ c[2] * 83492791);
-        }
-    };
-    std::unordered_map<std::array<int64_t, 3>, std::vector<uint32_t>, CellHash> cells;
-    cells.reserve(positions.size());
-    std::vector<uint32_t> weld(positions.size());
-    const auto cellOf = [&](float v) { return static_cast<int64_t>(std::floor(v / tolerance)); };
-    for (size_t i = 0; i < positions.size(); ++i) {
-        const Vec3& p = positions[i];
-        const std::array<int64_t, 3> c{cellOf(p.x), cellOf(p.y), cellOf(p.z)};
-        uint32_t found = static_cast<uint32_t>(i);
-        for (int64_t dx = -1; dx <= 1 && found == i; ++dx)
-            for (int64_t dy = -1; dy <= 1 && found == i; ++dy)
-                for (int64_t dz = -1; dz <= 1 && found == i; ++dz) {
-                    const auto it = cells.find({c[0] + dx, c[1] + dy, c[2] + dz});
-                    if (it == cells.end()) continue;
-                    for (uint32_t j : it->second) {
-                        const Vec3& q = positions[j];
-                        if (std::fabs(q.x - p.x) <= tolerance && std::fabs(q.y - p.y) <= tolerance &&
-                            std::fabs(q.z - p.z) <= tolerance) {
-                            found = j;
-                            break;
-                        }
-                    }
-                }
-        weld[i] = found;
-        if (found == i) cells[c].push_back(found);
-    }
-    return weld;
-}
 
 struct EdgeUse {
     uint64_t key;  // lower welded position << 32 | higher
@@ -205,7 +169,7 @@ bool ClosedPieces(const std::vector<Vec3>& positions, const std::vector<uint32_t
     // looked into.
     const float reach = std::max({-lo.x, -lo.y, -lo.z, hi.x, hi.y, hi.z});
     if (!(tolerance > 0) || !(reach / tolerance < 0x1p60f)) return false;
-    const SurfacePieces pieces = FindPieces(WeldNear(positions, tolerance), indices);
+    const SurfacePieces pieces = FindPieces(WeldPositions(positions, tolerance), indices);
 
     // Outward winding encloses a positive volume, which in the engine's
     // left-handed frame makes the triple products sum below zero.

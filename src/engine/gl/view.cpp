@@ -11,7 +11,7 @@ namespace engine {
 
 FrameView MakeFrameView(const Camera& camera) {
     FrameView v;
-    glm::vec3 eye = ToGlm(camera.position), target = ToGlm(camera.lookAt);
+    glm::vec3 eye = ToGlm(camera.Eye()), target = ToGlm(camera.lookAt);
     if (!std::isfinite(eye.x + eye.y + eye.z)) eye = glm::vec3(0, 0, -100);
     if (!std::isfinite(target.x + target.y + target.z) || glm::length(target - eye) < 1e-4f)
         target = eye + glm::vec3(0, 0, 1);

@@ -69,6 +69,11 @@
 //                          (the top row is the rim, the bottom row the centre)
 //   (128, 192)-(256, 256) nozzles: dark metal, orange glow in the bottom rows (the
 //                          nozzle mouth)
+//
+// level4.bmp — a ground texture the tiles and the hills share
+//   the whole picture: a tile's top (sandstone slabs inside a dark rim)
+//   the left strip of the rim, (0, 0)-(14, 256): the hills, wrapped round once
+//                          (plain along u, dark sediment bands down v)
 #pragma once
 
 #include "mesh_kit.h"
@@ -131,5 +136,12 @@ inline const UvRect kLightOff = Region(64, 128, 128, 192);
 inline const UvRect kUnder = Region(128, 128, 256, 192);
 inline const UvRect kNozzles = Region(128, 192, 256, 256);
 }  // namespace ufo
+
+namespace ground {
+// The rim's width in pixels; the hills take its left strip, a pixel inside
+// each side so the filter never reaches the slabs.
+constexpr int kRockStripPixels = 14;
+inline const UvRect kRockStrip = PixelRect(2, 0, kRockStripPixels - 2, 256);
+}  // namespace ground
 
 }  // namespace assetgen::geo::atlas

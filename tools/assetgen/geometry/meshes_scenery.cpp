@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "atlas.h"
 #include "meshes.h"
 
 namespace assetgen::geo {
@@ -50,6 +51,9 @@ Mesh Hill(const HillShape& s) {
         const uint32_t a = centre + 1 + j;
         m.Tri(centre, a + 1, a);
     }
+    // A hill shares its texture with floor tiles; it takes only the strip of
+    // dark layered rock at the picture's edge, so it never looks like a tile.
+    m.MapUv(atlas::ground::kRockStrip);
     return m;
 }
 

@@ -2,7 +2,8 @@
 // which of their triangles are turned round to face outwards: cubes whole,
 // inside out, with a face wound inwards, touching at an edge, with corners a
 // rounding apart; open, flat and overfull shapes are not closed. And the
-// pieces a mesh falls into, each closed or open on its own.
+// pieces a mesh falls into, each closed or open on its own, a piece running
+// only one way along edges that several triangles share among them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 #include <vector>
 
 #include "engine/gl/closed_surface.h"
-#include "platform/cube.h"
+#include "support/cube.h"
 
 namespace {
 
@@ -157,6 +158,36 @@ TEST(FindPieces, TellsEachPieceClosedOrOpenOnItsOwn) {
     EXPECT_NE(p.pieceOf[14], p.pieceOf[2]);
     EXPECT_EQ(p.first[p.pieceOf[2]], 2u);
     EXPECT_EQ(p.first.size(), 3u);
+}
+
+// Two open boxes mouth to mouth with a board between them, drawn from both
+// sides: each edge of the mouth is shared by four triangles (an even number),
+// but each box runs along it only one way, so neither box closes on its own.
+// Wound outwards and inside out, the boxes run along the mouth the two ways.
+TEST(FindPieces, APieceRunningOneWayAlongAnEdgeOfSeveralIsOpen) {
+    for (const bool insideOut : {false, true}) {
+        Shape s;
+        Cube(s, {0, 0, 0}, 10, {.noTop = true});  // triangles 0-9: the lower box
+        const size_t lower = s.indices.size() / 3;
+        for (size_t t = 0; t < lower; ++t) {      // 10-19: the same mirrored upwards
+            const Vec3 a = s.positions[s.indices[3 * t]], b = s.positions[s.indices[3 * t + 1]],
+                       c = s.positions[s.indices[3 * t + 2]];
+            const auto up = [](Vec3 p) { return Vec3{p.x, 20 - p.y, p.z}; };
+            cube::Triangle(s, up(a), up(c), up(b));  // a mirror turns the winding; turned back
+        }
+        const Vec3 board[4] = {{0, 10, 0}, {10, 10, 0}, {10, 10, 10}, {0, 10, 10}};
+        Quad(s, board[0], board[1], board[2], board[3], {0, 1, 0});   // 20-21
+        Quad(s, board[0], board[1], board[2], board[3], {0, -1, 0});  // 22-23
+        if (insideOut)
+            for (size_t i = 0; i < s.indices.size(); i += 3) std::swap(s.indices[i + 1], s.indices[i + 2]);
+        const SurfacePieces p = FindPieces(Places(s), s.indices);
+        ASSERT_EQ(p.pieceOf.size(), 24u);
+        const std::string what = insideOut ? "inside out" : "wound outwards";
+        EXPECT_EQ(p.pieceOf[9], p.pieceOf[0]) << what << ": the lower box is one piece";
+        EXPECT_EQ(p.pieceOf[19], p.pieceOf[10]) << what << ": the upper box is one piece";
+        EXPECT_NE(p.pieceOf[10], p.pieceOf[0]) << what;
+        for (size_t t : {0, 10, 20, 22}) EXPECT_FALSE(p.closed[p.pieceOf[t]]) << what << ", triangle " << t;
+    }
 }
 
 }  // namespace
