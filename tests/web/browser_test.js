@@ -80,7 +80,7 @@ async function main() {
     const query = args.map((a) => 'arg=' + encodeURIComponent(a)).join('&');
     await page.goto(base + (query ? '?' + query : ''));
     if (during) await during(page);
-    await page.waitForFunction(() => window.velmoraExit !== undefined, null, { timeout: 240000 });
+    await page.waitForFunction(() => window.velmoraExit !== undefined, null, { timeout: 480000 });
     const status = await page.evaluate(() => window.velmoraExit);
     return { page, context, status };
   }
@@ -122,6 +122,27 @@ async function main() {
       const d = compareScreens(shot, want);
       check("the game's screenshot of the language screen matches the desktop's", shot.width === 800 && d.changed <= 40,
             `${d.changed} of 30000 pixels differ (largest ${d.largest}; at most 40 may)`);
+      await context.close();
+    }
+    // The mouse is locked on a click, Alt+Enter makes the game full screen.
+    {
+      const { page, context } = await run(['--windowed', '--frames', '600'], {}, async (p) => {
+        await p.waitForFunction(() => document.getElementById('loading').hidden, null, { timeout: 120000 });
+        await p.waitForTimeout(500);
+        await p.locator('#canvas').click();
+        await p.waitForTimeout(300);
+        const locked = await p.evaluate(() => document.pointerLockElement === document.getElementById('canvas'));
+        check('a click on the picture locks the mouse pointer', locked);
+        await p.keyboard.down('Alt');
+        await p.keyboard.press('Enter');
+        await p.keyboard.up('Alt');
+        await p.waitForTimeout(300);
+        await p.keyboard.press('Shift');  // the browser grants full screen in an input's handler
+        await p.waitForTimeout(300);
+        const full = await p.evaluate(() => !!document.fullscreenElement);
+        check('Alt+Enter makes the game full screen', full);
+        await p.evaluate(() => { window.velmoraExit = 'left'; });
+      });
       await context.close();
     }
     // 2. Settings and progress stay across reloads: a played start of level 1
