@@ -1,7 +1,9 @@
 // Level 2, still a gentle one. From the start yard the route shoots the cuciak
 // that wakes in the wash-house corner, jumps up onto Bot B1's terrace, crosses
 // the catwalk of small tiles to the blue diamond, jumps the lava plate on Bot
-// B2's walk and drops into the cuciak's pit far below. A row leads east to the
+// B2's walk and leaps from the walk's end down onto a raised landing in the
+// cuciak's pit far below, well out from the walk, so that the camera behind
+// the alien comes down clear of it. A row leads east to the
 // arrow, the corridor north waits out the yellow geyser, the turning platform
 // swings the alien east onto Bot B3's row, the golem is shot from out of its
 // reach, and the way north ends at the dock where the moving platform ferries
@@ -50,22 +52,22 @@ constexpr TileRow kTiles[] = {
     {225, 25, 275, "Pstred", "level4", "white"},
     {275, 25, 275, "Pstred", "level4", "white"},
     {325, 25, 275, "Pstred", "level4", "white"},
-    // Bot B2's walk, Y 25: the diamond's island at the catwalk's end, the path
-    // east with the lava plate to jump, and the column down to the bot's yard.
+    // Bot B2's walk, Y 25: the diamond's island at the catwalk's end and the
+    // path east with the lava plate to jump, which ends short of the pit; the
+    // bot's column and yard lie south of it, a step apart.
     {625, 25, 175, "Pstred", "level6", "white"},
     {675, 25, 175, "Pstred", "level6", "white"},
     {725, 25, 175, "Pstred", "level6", "white"},
     {775, 25, 175, "Pstred", "level6", "white"},
-    {825, 25, 175, "Pstred", "level6", "white"},
-    {875, 25, 175, "Pstred", "level6", "white"},
     {825, 25, 125, "Pstred", "level6", "white"},
     {825, 25, 75, "Pstred", "level6", "white"},
     {775, 25, 25, "Pstred", "level6", "white"},
     {825, 25, 25, "Pstred", "level6", "white"},
     {875, 25, 25, "Pstred", "level6", "white"},
     // The pit, Y -65, 90 below the walk: cuciak 2's den (it roams x 925..981,
-    // z 19..131), the landing north of it, the row east to the arrow and the
-    // geyser's corridor north.
+    // z 19..131), the floor north of it with the raised landing (Y -30) the
+    // leap comes down on, the row east to the arrow and the geyser's corridor
+    // north.
     {925, -65, 25, "Pstred", "level7", "white"},
     {975, -65, 25, "Pstred", "level7", "white"},
     {925, -65, 75, "Pstred", "level7", "white"},
@@ -74,6 +76,8 @@ constexpr TileRow kTiles[] = {
     {975, -65, 125, "Pstred", "level7", "white"},
     {925, -65, 175, "Pstred", "level7", "white"},
     {925, -65, 225, "Pstred", "level7", "white"},
+    {950, -30, 200, "Pstred", "level7", "white"},
+    {1075, -65, 200, "Pstred", "level7", "white"},
     {1025, -65, 150, "Pstred", "level7", "white"},
     {1075, -65, 150, "Pstred", "level7", "white"},
     {1125, -65, 150, "Pstred", "level7", "white"},
@@ -109,11 +113,12 @@ constexpr TileRow kTiles[] = {
     // The crate store alone in the east, beyond the golem's yard.
     {1925, -120, 700, "Pstred", "level4", "white"},
     // The dock, Y -120, 40 below the way north, with crate stacks on either
-    // side of the boarding point.
-    {1675, -120, 975, "Pstred", "level9", "white"},
-    {1675, -120, 1025, "Pstred", "level9", "white"},
-    {1675, -120, 1075, "Pstred", "level9", "white"},
-    {1675, -120, 1125, "Pstred", "level9", "white"},
+    // side of the boarding point; its north end stops short of where the
+    // moving platform's low end (with its overshoot) comes.
+    {1675, -120, 960, "Pstred", "level9", "white"},
+    {1675, -120, 1010, "Pstred", "level9", "white"},
+    {1675, -120, 1060, "Pstred", "level9", "white"},
+    {1675, -120, 1110, "Pstred", "level9", "white"},
     {1625, -120, 1075, "Pstred", "level6", "white"},
     {1725, -120, 1075, "Pstred", "level6", "white"},
     {1625, -120, 1125, "Pstred", "level6", "white"},

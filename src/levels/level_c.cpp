@@ -75,10 +75,12 @@ constexpr TileRow kTiles[] = {
     // may land on the walkway at once; from there the golem is in reach too.
     {700, -25, 795, "Pstred", "level8", "white"},
     {750, 5, 795, "Pstred", "level10", "white"},
-    // The grid walkway to the golem, Y 20, with a gap before its last tile.
+    // The grid walkway to the golem, Y 20, with a gap before its last tile,
+    // which lies against the golem's terrace on the west (where a golem shot
+    // from the climb comes to lie); one more tile north of the terrace.
     {800, 20, 770, "Pstred", "mreza1", "white"},
     {850, 20, 770, "Pstred", "mreza1", "white"},
-    {950, 20, 770, "Pstred", "mreza1", "white"},
+    {925, 20, 720, "Pstred", "mreza1", "white"},
     {1000, 20, 770, "Pstred", "mreza1", "white"},
     // The golem's terrace, Y 20 (it roams x 950..1050, z 695..745); the second
     // geyser stands on its north edge, in the way in from the walkway.
@@ -92,11 +94,12 @@ constexpr TileRow kTiles[] = {
     {1325, 20, 720, "Pstred", "level4", "white"},
     {1325, 20, 670, "Pstred", "level4", "white"},
     {1325, 20, 620, "Pstred", "level4", "white"},
-    // The ledge 80 below across a gap, Y -60, its middle tile plated.
-    {1425, -60, 620, "Pstred", "level10", "white"},
-    {1475, -60, 620, "Pstred", "level10", "white"},
-    {1525, -60, 620, "Pstred", "level10", "white"},
-    // The lava pit 100 below across another gap, Y -160: the plate between two
+    // The ledge 30 below, Y -10, its middle tile plated: a step down that
+    // keeps the column's edge under the view from behind the alien.
+    {1400, -10, 620, "Pstred", "level10", "white"},
+    {1450, -10, 620, "Pstred", "level10", "white"},
+    {1500, -10, 620, "Pstred", "level10", "white"},
+    // The lava pit 150 below across another gap, Y -160: the plate between two
     // crate towers, and a third tower beside the landing.
     {1625, -160, 620, "Pstred", "level7", "white"},
     {1675, -160, 620, "Pstred", "level7", "white"},
@@ -133,7 +136,7 @@ constexpr TileRow kHazards[] = {
     {450, -40, 795, "prhlava", "level4", "white"},
     {650, -55, 845, "prhlava", "level7", "white"},  // the pit's back row
     {1075, 20, 720, "prhlava", "level1", "white"},  // off the golem's terrace, jumped
-    {1475, -60, 620, "prhlava", "level2", "white"}, // the ledge, jumped
+    {1450, -10, 620, "prhlava", "level2", "white"}, // the ledge, jumped
     {1675, -160, 620, "prhlava", "level4", "white"},  // between the towers, jumped
 };
 

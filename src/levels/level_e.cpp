@@ -16,7 +16,8 @@
 // Every climb is a jump of 20 or 25; neighbouring floors never differ by less
 // than 10, so no step is walkable at one frame rate and a wall at another.
 // Crates stack at most two high on the floors at height 0 and above, where a
-// third would stand out over the terrace, the highest floor.
+// third would stand out over the terrace, the highest floor; the three-high
+// stacks behind the exit stand on footings 30 lower.
 #include "levels/level_rows.h"
 #include "levels/levels.h"
 
@@ -24,15 +25,11 @@ namespace {
 
 // The 73 tiles, in placement order (S0 is the start tile).
 constexpr TileRow kTiles[] = {
-    // The start ledge, Y 0, with a crate at its north-west corner; the yard lies north
-    // across a gap that the Bot Bs cannot hop (their look-ahead of 85 finds no
-    // floor over it), but the alien can jump.
+    // The start ledge, Y 0, one tile wide; the yard lies north across a gap
+    // that the Bot Bs cannot hop (their look-ahead of 85 finds no floor over
+    // it), but the alien can jump.
     {0, 0, 0, "Pstred", "level9", "white"},
     {0, 0, 60, "Pstred", "level9", "white"},
-    {-50, 0, 0, "Pstred", "level9", "white"},
-    {50, 0, 0, "Pstred", "level9", "white"},
-    {-50, 0, 60, "Pstred", "level9", "white"},
-    {50, 0, 60, "Pstred", "level9", "white"},
     // The grid yard, Y 0, where the two Bot Bs walk.
     {-50, 0, 200, "Pstred", "mreza1", "white"},
     {0, 0, 200, "Pstred", "level7", "white"},
@@ -57,18 +54,19 @@ constexpr TileRow kTiles[] = {
     {400, 60, 0, "Pstred", "level4", "white"},
     {350, 60, 50, "Pstred", "level4", "white"},
     {400, 60, 50, "Pstred", "level4", "white"},
-    // The lookout, Y -60, dropped onto from the terrace: its west half lies out
+    // The lookout, Y -60, dropped onto from the terrace, one bare tile so that
+    // the view from behind the alien stays clear: its west half lies out
     // of the court golem's dust, a shot from it flies at the golem's chest, and
     // it lies low enough for the camera behind the alien to pass under the terrace.
     {475, -60, 0, "Pstred", "level6", "white"},
-    {475, -60, -50, "Pstred", "level6", "white"},
+
     // The sunken court, Y -70, the first golem's.
-    {600, -70, 0, "Pstred", "level10", "white"},
-    {650, -70, 0, "Pstred", "level10", "white"},
-    {600, -70, 50, "Pstred", "mreza1", "white"},
-    {650, -70, 50, "Pstred", "mreza1", "white"},
-    {600, -70, 100, "Pstred", "level10", "white"},
-    {650, -70, 100, "Pstred", "level10", "white"},
+    {600, -70, -5, "Pstred", "level10", "white"},
+    {650, -70, -5, "Pstred", "level10", "white"},
+    {600, -70, 45, "Pstred", "mreza1", "white"},
+    {650, -70, 45, "Pstred", "mreza1", "white"},
+    {600, -70, 95, "Pstred", "level10", "white"},
+    {650, -70, 95, "Pstred", "level10", "white"},
     // The robot's hall, Y -100: the west end it is shot from (out of its reach),
     // then the walk along its pit, with crate walls on two tiles behind it.
     {950, -100, 50, "Pstred", "level9", "white"},
@@ -78,8 +76,15 @@ constexpr TileRow kTiles[] = {
     {1250, -100, 150, "Pstred", "mreza1", "white"},
     {1100, -100, 200, "Pstred", "level9", "white"},
     {1200, -100, 200, "Pstred", "level9", "white"},
-    // The floor of the robot's pit, Y -150, far under the walk; the robot hovers over it.
-    {1220, -150, 50, "Pstred", "level9", "white"},
+    // The robot's floor, Y -125, sunk below the walk: the whole of its area,
+    // and a tile west of it, where a robot shot from the hall's west end falls.
+    // East of it the pit goes down to Y -150, where fallen crates lie.
+    {1145, -125, 75, "Pstred", "level9", "white"},
+    {1195, -125, 25, "Pstred", "level9", "white"},
+    {1245, -125, 25, "Pstred", "level9", "white"},
+    {1195, -125, 75, "Pstred", "level9", "white"},
+    {1245, -125, 75, "Pstred", "level9", "white"},
+    {1320, -150, 50, "Pstred", "level9", "white"},
     // The way up to the sliding platforms: a jump up 25 from the walk, the
     // small-tile bridge north, a jump up 25 onto the landing at Y -50, which
     // meets the first platform at its west end. Crates flank the landing.
@@ -115,15 +120,16 @@ constexpr TileRow kTiles[] = {
     {750, 0, 1100, "Pstred", "level6", "white"},
     {750, 0, 1050, "Pstred", "level6", "white"},
     {750, 0, 1150, "Pstred", "level6", "white"},
-    {850, 0, 1150, "Pstred", "level8", "white"},
+    {850, -30, 1150, "Pstred", "level8", "white"},
     {450, 0, 1100, "Pstred", "level7", "white"},
     {450, 0, 1050, "Pstred", "level7", "white"},
     {450, 0, 1150, "Pstred", "level7", "white"},
     {400, 0, 1100, "Pstred", "level4", "white"},
-    // Behind the exit: crate stacks on three tiles; the tower at the level's
-    // north end stands lower so that its three crates keep under the terrace's height.
-    {350, 0, 1100, "Pstred", "level4", "white"},
-    {400, 0, 1150, "Pstred", "level4", "white"},
+    // Behind the exit: crate stacks on three tiles, and the tower at the level's
+    // north end; they stand 30 lower so that their three crates keep under the
+    // terrace's height.
+    {350, -30, 1100, "Pstred", "level4", "white"},
+    {400, -30, 1150, "Pstred", "level4", "white"},
     {400, -30, 1250, "Pstred", "level4", "white"},
 };
 
@@ -156,8 +162,8 @@ constexpr TileRow kHazards[] = {
     {0, 0, 250, "prhlava", "level1", "white"},
     {100, 0, 200, "prhlava", "level8", "white"},
     {350, 60, 0, "prhlava", "level9", "white"},
-    {600, -70, 100, "prhlava", "level10", "white"},
-    {650, -70, 0, "prhlava", "level1", "white"},
+    {600, -70, 95, "prhlava", "level10", "white"},
+    {650, -70, -5, "prhlava", "level1", "white"},
     {1150, -100, 150, "prhlava", "level8", "white"},
     {975, -50, 825, "prhlava", "level9", "white"},
     {1025, -50, 825, "prhlava", "level10", "white"},
@@ -167,17 +173,15 @@ constexpr TileRow kHazards[] = {
     {450, 0, 1050, "prhlava", "level10", "white"},
 };
 
-// Crates: low ones at the start ledge (where the camera swings behind the
-// alien as it aims at the yard), cover by the lookout, a stack on the court's
-// corner and on the plaza's, the walls behind the hall's walk, low crates
+// Crates: a stack in the pit east of the robot's floor, a stack on the court's
+// corner and one on the plaza's, the walls behind the hall's walk, low crates
 // flanking the platforms' landing (the camera trails the first platform past
 // the east one), and the stacks behind the exit.
 constexpr BoxRow kBoxes[] = {
-    {-50, 0, 60, "kam4", "white"}, {-50, 45, 60, "kam4", "white"},
-    {-50, 0, 0, "kam7", "white"}, {50, 0, 0, "kam7", "white"},
+    {1320, -150, 50, "kam7", "white"}, {1320, -105, 50, "kam7", "white"},
+    {1320, -60, 50, "kam4", "white"}, {1320, -15, 50, "kam4", "white"},
     {350, 60, -50, "kam7", "white"},
-    {475, -60, -50, "kam4", "white"}, {475, -15, -50, "kam4", "white"}, {475, 30, -50, "kam4", "white"},
-    {650, -70, 100, "kam7", "white"}, {650, -25, 100, "kam7", "white"}, {650, 20, 100, "kam7", "white"},
+    {650, -70, 95, "kam7", "white"}, {650, -25, 95, "kam7", "white"}, {650, 20, 95, "kam7", "white"},
     {1100, -100, 200, "kam4", "white"}, {1100, -55, 200, "kam4", "white"}, {1100, -10, 200, "kam4", "white"},
     {1100, 35, 200, "kam4", "white"},
     {1200, -100, 200, "kam4", "white"}, {1200, -55, 200, "kam4", "white"}, {1200, -10, 200, "kam4", "white"},
@@ -185,10 +189,10 @@ constexpr BoxRow kBoxes[] = {
     {1195, -50, 475, "kam7", "white"}, {1195, -5, 475, "kam4", "white"},
     {1295, -50, 475, "kam4", "white"},
     {1125, -50, 875, "kam7", "white"}, {1125, -5, 875, "kam7", "white"}, {1125, 40, 875, "kam7", "white"},
-    {850, 0, 1150, "kam4", "white"}, {850, 45, 1150, "kam4", "white"},
+    {850, -30, 1150, "kam4", "white"}, {850, 15, 1150, "kam4", "white"}, {850, 60, 1150, "kam4", "white"},
     {750, 0, 1150, "kam4", "white"}, {750, 45, 1150, "kam4", "white"},
-    {350, 0, 1100, "kam4", "white"}, {350, 45, 1100, "kam4", "white"},
-    {400, 0, 1150, "kam7", "white"}, {400, 45, 1150, "kam7", "white"},
+    {350, -30, 1100, "kam4", "white"}, {350, 15, 1100, "kam4", "white"}, {350, 60, 1100, "kam4", "white"},
+    {400, -30, 1150, "kam7", "white"}, {400, 15, 1150, "kam7", "white"}, {400, 60, 1150, "kam4", "white"},
     {400, -30, 1250, "kam4", "white"}, {400, 15, 1250, "kam4", "white"}, {400, 60, 1250, "kam4", "white"},
     {-50, 0, 250, "kam4", "white"}, {-50, 45, 250, "kam4", "white"},
 };

@@ -71,14 +71,14 @@ constexpr TileRow kTiles[] = {
     {150, -10, 700, "Pstred", "level1", "white"},
     {150, -10, 600, "Pstred", "level1", "white"},
     {150, -10, 500, "Pstred", "level1", "white"},
-    // The lift's yard, Y -35, and the footing of one crate beside it.
+    // The lift's yard, Y -35, two tiles corner to corner.
     {200, -35, 450, "Pstred", "level2", "white"},
-    {250, -35, 450, "Pstred", "level2", "white"},
     {250, -35, 400, "Pstred", "level2", "white"},
-    {200, -25, 400, "Pstred", "level4", "red"},
-    // The robot's terrace, Y -5, east of the yard.
-    {425, -5, 500, "Pstred", "level4", "red"},
-    {425, -5, 550, "Pstred", "level4", "red"},
+    // The robot's terrace, Y -5, east of the yard: the whole of its area.
+    {400, -5, 500, "Pstred", "level4", "red"},
+    {450, -5, 500, "Pstred", "level4", "red"},
+    {400, -5, 550, "Pstred", "level4", "red"},
+    {450, -5, 550, "Pstred", "level4", "red"},
     // The high deck, Y 95, from the lift's top to the slider's south end.
     {300, 95, 450, "Pstred", "level1", "white"},
     {300, 95, 500, "Pstred", "level1", "white"},
@@ -100,7 +100,7 @@ constexpr TileRow kTiles[] = {
     // far enough out that a shot along the pit passes them.
     {50, -100, 1025, "Pstred", "level4", "red"},
     {150, -100, 1025, "Pstred", "level4", "red"},
-    {250, -100, 1025, "Pstred", "level4", "red"},
+    {225, -100, 1025, "Pstred", "level4", "red"},
     {50, -100, 1175, "Pstred", "level4", "red"},
     {150, -100, 1175, "Pstred", "level4", "red"},
     {250, -100, 1175, "Pstred", "level4", "red"},
@@ -115,7 +115,7 @@ constexpr TileRow kTiles[] = {
     {500, -80, 1350, "Pstred", "level3", "white"},
     {550, -80, 1350, "Pstred", "level3", "white"},
     {550, -80, 1400, "Pstred", "level3", "white"},
-    {500, -70, 1400, "Pstred", "level4", "red"},
+    {500, -90, 1400, "Pstred", "level4", "red"},
     // The climb, four jumps of 25, to the ferries' height.
     {550, -55, 1450, "Pstred", "level4", "red"},
     {550, -30, 1500, "Pstred", "level4", "red"},
@@ -160,8 +160,8 @@ constexpr TileRow kHazards[] = {
 };
 
 // Crate towers, 45 apart: beside the start, along both sides of the twins'
-// pit (a wall that shows its line from the deck), beside the plaza, one crate
-// by the lift, and the far tower under the brains.
+// pit (a wall that shows its line from the deck), beside the plaza, and the
+// far tower under the brains.
 constexpr BoxRow kBoxes[] = {
     {50, -100, 50, "kam4", "red"}, {50, -55, 50, "kam4", "red"}, {50, -10, 50, "kam4", "red"},
     {50, 35, 50, "kam4", "red"}, {50, 80, 50, "kam4", "red"},
@@ -169,17 +169,16 @@ constexpr BoxRow kBoxes[] = {
     {50, 35, 1025, "kam4", "red"}, {50, 80, 1025, "kam4", "red"},
     {150, -100, 1025, "kam4", "red"}, {150, -55, 1025, "kam4", "red"}, {150, -10, 1025, "kam4", "red"},
     {150, 35, 1025, "kam4", "red"}, {150, 80, 1025, "kam4", "red"},
-    {250, -100, 1025, "kam4", "red"}, {250, -55, 1025, "kam4", "red"}, {250, -10, 1025, "kam4", "red"},
-    {250, 35, 1025, "kam4", "red"}, {250, 80, 1025, "kam4", "red"},
+    {225, -100, 1025, "kam4", "red"}, {225, -55, 1025, "kam4", "red"}, {225, -10, 1025, "kam4", "red"},
+    {225, 35, 1025, "kam4", "red"}, {225, 80, 1025, "kam4", "red"},
     {50, -100, 1175, "kam4", "red"}, {50, -55, 1175, "kam4", "red"}, {50, -10, 1175, "kam4", "red"},
     {50, 35, 1175, "kam4", "red"}, {50, 80, 1175, "kam4", "red"},
     {150, -100, 1175, "kam4", "red"}, {150, -55, 1175, "kam4", "red"}, {150, -10, 1175, "kam4", "red"},
     {150, 35, 1175, "kam4", "red"}, {150, 80, 1175, "kam4", "red"},
     {250, -100, 1175, "kam4", "red"}, {250, -55, 1175, "kam4", "red"}, {250, -10, 1175, "kam4", "red"},
     {250, 35, 1175, "kam4", "red"}, {250, 80, 1175, "kam4", "red"},
-    {500, -70, 1400, "kam4", "red"}, {500, -25, 1400, "kam4", "red"}, {500, 20, 1400, "kam4", "red"},
-    {500, 65, 1400, "kam4", "red"},
-    {200, -25, 400, "kam4", "red"},
+    {500, -90, 1400, "kam4", "red"}, {500, -45, 1400, "kam4", "red"}, {500, 0, 1400, "kam4", "red"},
+    {500, 45, 1400, "kam4", "red"}, {500, 90, 1400, "kam4", "red"},
     {900, -110, 550, "kam4", "red"}, {900, -65, 550, "kam4", "red"}, {900, -20, 550, "kam4", "red"},
     {900, 25, 550, "kam4", "red"}, {900, 70, 550, "kam4", "red"},
 };

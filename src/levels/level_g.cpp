@@ -27,30 +27,32 @@ namespace {
 
 // The 75 tiles, in placement order (S0 is the start tile).
 constexpr TileRow kTiles[] = {
-    // The start yard, Y 0, two tiles wide; Bot B1 walks it. The lava plate on its
-    // west column leaves the east column as the way on.
+    // The start yard, Y 0; Bot B1 walks it. The lava plate on its west column
+    // leaves the east column as the way on.
     {0, 0, 0, "Pstred", "level9", "white"},
-    {50, 0, 0, "Pstred", "level9", "white"},
-    {0, 0, 50, "Pstred", "level9", "white"},
     {50, 0, 50, "Pstred", "level9", "white"},
     {0, 0, 100, "Pstred", "level9", "white"},
     {50, 0, 100, "Pstred", "level9", "white"},
     {50, 0, 150, "Pstred", "level9", "white"},
     // The low strip, Y 25, one tile wide, north past the first geyser. It runs
     // beside the golem's ledge but below the reach of its dust.
-    {50, 25, 200, "Pstred", "level4", "white"},
-    {50, 25, 250, "Pstred", "level4", "white"},
-    {50, 25, 300, "Pstred", "level4", "white"},
-    {50, 25, 350, "Pstred", "level4", "white"},
-    {50, 25, 400, "Pstred", "level4", "white"},
-    {50, 25, 450, "Pstred", "level4", "white"},
-    {50, 25, 500, "Pstred", "level4", "white"},
+    {25, 25, 200, "Pstred", "level4", "white"},
+    {25, 25, 250, "Pstred", "level4", "white"},
+    {25, 25, 300, "Pstred", "level4", "white"},
+    {25, 25, 350, "Pstred", "level4", "white"},
+    {25, 25, 400, "Pstred", "level4", "white"},
+    {25, 25, 450, "Pstred", "level4", "white"},
+    {25, 25, 500, "Pstred", "level4", "white"},
     {0, 25, 550, "Pstred", "level4", "white"},
     // The far corner, Y 50, a jump up from the strip's end: out of the golem's
     // reach, with a clear view of its ledge.
     {0, 50, 600, "Pstred", "level7", "white"},
     {50, 50, 600, "Pstred", "level7", "white"},
-    // The golem's ledge, Y 50 (it roams x 100..200, z 350..450).
+    // The golem's ledge, Y 50 (it roams x 100..200, z 350..450), with a tile
+    // on its north and one on its west side, over the strip's edge, where a
+    // golem shot from the far corner comes to lie.
+    {125, 50, 475, "Pstred", "level8", "white"},
+    {75, 50, 375, "Pstred", "level8", "white"},
     {125, 50, 375, "Pstred", "level8", "white"},
     {175, 50, 375, "Pstred", "level8", "white"},
     {125, 50, 425, "Pstred", "level8", "white"},
@@ -77,7 +79,7 @@ constexpr TileRow kTiles[] = {
     // plaza, out of the bots' reach, and the step down to the plaza (13 above it,
     // so the bots keep off it).
     {975, 75, 600, "Pstred", "level9", "white"},
-    {900, 0, 500, "Pstred", "level4", "white"},
+    {900, 0, 475, "Pstred", "level4", "white"},
     {950, -12, 450, "Pstred", "level4", "white"},
     // The Bot B plaza, Y -25, and its south tile, where the lift stops.
     {1000, -25, 525, "Pstred", "level7", "white"},
@@ -90,9 +92,10 @@ constexpr TileRow kTiles[] = {
     {1100, -25, 425, "Pstred", "level7", "white"},
     {1000, -25, 375, "Pstred", "level7", "white"},
     // The look-out at the lift's head, Y 125, and the ledge 50 below it that
-    // overlooks Bot A's terrace.
+    // overlooks Bot A's terrace, off to the east so that the look-out stays out
+    // of the view from behind an alien on it.
     {1000, 125, 250, "Pstred", "level8", "white"},
-    {1010, 75, 200, "Pstred", "level9", "white"},
+    {1060, 75, 200, "Pstred", "level9", "white"},
     // Bot A's terrace, Y 75 (it roams x 986..1080, z 60..139).
     {1010, 75, 125, "Pstred", "level9", "white"},
     {1060, 75, 125, "Pstred", "level9", "white"},
@@ -188,12 +191,13 @@ constexpr BoxRow kBoxes[] = {
     // The tower on the second cuciak's den, the south end of the level.
     {1950, -55, -575, "kam7", "white"}, {1950, -10, -575, "kam7", "white"}, {1950, 35, -575, "kam7", "white"},
     {1950, 80, -575, "kam7", "white"}, {1950, 125, -575, "kam7", "white"},
-    {1925, -55, -550, "kam7", "white"}, {1925, -10, -550, "kam7", "white"},
-    // The beacon beyond the exit, seen from the leaps.
-    {2500, -55, -425, "kam4", "white"}, {2500, -10, -425, "kam4", "white"}, {2500, 35, -425, "kam4", "white"},
-    {2500, 80, -425, "kam4", "white"}, {2500, 125, -425, "kam4", "white"},
-    {2500, -55, -450, "kam7", "white"}, {2500, -10, -450, "kam7", "white"}, {2500, 35, -450, "kam7", "white"},
+    // The beacon beyond the exit, seen from the leaps: two towers side by side.
+    {2500, -55, -450, "kam4", "white"}, {2500, -10, -450, "kam4", "white"}, {2500, 35, -450, "kam4", "white"},
+    {2500, 80, -450, "kam4", "white"}, {2500, 125, -450, "kam4", "white"},
     {2500, -55, -400, "kam7", "white"}, {2500, -10, -400, "kam7", "white"}, {2500, 35, -400, "kam7", "white"},
+    {2500, 80, -400, "kam7", "white"}, {2500, 125, -400, "kam7", "white"},
+    // A pile fallen onto the pit floor, seen from the bridge.
+    {1600, -215, -400, "kam7", "white"}, {1600, -170, -400, "kam7", "white"}, {1600, -125, -400, "kam7", "white"},
 };
 
 // Scenery far below the level; their angles come from the game's random source.

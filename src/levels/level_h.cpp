@@ -88,12 +88,13 @@ constexpr TileRow kTiles[] = {
     {-300, -30, 1125, "Pstred", "level1", "white"},
     {-350, -30, 1125, "Pstred", "level1", "white"},
     {-400, -30, 1125, "Pstred", "level1", "white"},
-    // Where the moving platform puts the alien down; the ledge over the exit
+    // Where the moving platform puts the alien down, 10 below it, so that the
+    // view from behind the alien on the ledge passes over it; the ledge over the exit
     // row, down the two small tiles after it, its middle 75 south of the row:
     // out of Bot B3's reach, and low enough that a shot from it strikes the
     // bot; and the exit row, Y -135, Bot B3's ground, with the exit at its west
     // end.
-    {-700, -30, 1125, "Pstred", "level6", "white"},
+    {-700, -40, 1125, "Pstred", "level6", "white"},
     {-850, -110, 1150, "Pstred", "level3", "white"},
     {-850, -135, 1225, "Pstred", "level2", "white"},
     {-900, -135, 1225, "Pstred", "level2", "white"},

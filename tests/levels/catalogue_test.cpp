@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "flow/startup.h"
 #include "enemies/models.h"
 #include "enemies/walkers.h"
+#include "engine/formats/md2.h"
+#include "flow/startup.h"
 #include "levels/level_table.h"
+#include "support/level_replay_run.h"
 #include "world/placement_log.h"
 #include "world/world_fixture.h"
 
@@ -442,8 +444,68 @@ TEST_P(LevelCatalogue, NeighbouringFloorsShareAHeightOrDifferByMoreThanAStep) {
         }
 }
 
+// Solid objects as their meshes stand: a tile's or platform's slab reaches 25
+// from its middle and 25 down from its top, a small tile's 20 and 20, a crate
+// 25 and 45 up from its foot.
+struct Solid {
+    float x1, x2, y1, y2, z1, z2;
+    std::string name;
+    bool Cuts(const Solid& o) const {
+        return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2 && z1 < o.z2 && o.z1 < z2;
+    }
+};
+
+Solid SlabAt(const ObjRec& o, float half, float depth, std::string name) {
+    return {o.X - half, o.X + half, o.Y - depth, o.Y, o.Z - half, o.Z + half, std::move(name)};
+}
+
+Solid CrateAt(const ObjRec& o, std::string name) {
+    return {o.X - 25, o.X + 25, o.Y, o.Y + 45, o.Z - 25, o.Z + 25, std::move(name)};
+}
+
+// No crate stands inside another (their faces would fight for the same pixels),
+// and no moving platform slides into a tile or crate anywhere along its travel,
+// the overshoot of one frame past each bound included.
+TEST_P(LevelCatalogue, NoObjectRunsIntoAnother) {
+    const BuiltLevel b(GetParam());
+    const GameState& g = b.g;
+    std::vector<Solid> fixed, crates;
+    for (int k = 0; k <= g.LastS; ++k) fixed.push_back(SlabAt(g.ObjS[k], 25, 25, "S" + std::to_string(k)));
+    for (int k = 0; k <= g.LastW; ++k) fixed.push_back(SlabAt(g.ObjW[k], 20, 20, "W" + std::to_string(k)));
+    for (int k = 0; k <= g.LastF; ++k) fixed.push_back(SlabAt(g.ObjF[k], 25, 25, "F" + std::to_string(k)));
+    for (int k = 0; k <= g.LastBox; ++k) crates.push_back(CrateAt(g.ObjBox[k], "box" + std::to_string(k)));
+    for (size_t i = 0; i < crates.size(); ++i)
+        for (size_t j = i + 1; j < crates.size(); ++j)
+            EXPECT_FALSE(crates[i].Cuts(crates[j])) << crates[i].name << " and " << crates[j].name << " overlap";
+    fixed.insert(fixed.end(), crates.begin(), crates.end());
+    // Past a bound a platform runs on by up to one step (a frame of one time
+    // unit, the largest of the committed replays) before it turns. A stop that
+    // meets the platform edge to edge at the bound, as every level docks its
+    // platforms, takes exactly that step; anything nearer is run into.
+    const float overshoot = 1.5f * g.SpeedFactor;
+    for (int k = 0; k <= g.LastA; ++k) {
+        const ObjRec& a = g.ObjA[k];
+        Solid swept = SlabAt(a, 25, 25, "A" + std::to_string(k));
+        auto sweep = [&](float lo, float hi, float at, float& from, float& to) {
+            if (lo == hi) return;
+            from += lo - overshoot - at;
+            to += hi + overshoot - at;
+        };
+        sweep(a.XMin, a.XMax, a.X, swept.x1, swept.x2);
+        sweep(a.YMin, a.YMax, a.Y, swept.y1, swept.y2);
+        sweep(a.ZMin, a.ZMax, a.Z, swept.z1, swept.z2);
+        for (const Solid& o : fixed) {
+            if (!swept.Cuts(o)) continue;
+            const float depth = std::fmin(std::fmin(std::fmin(swept.x2 - o.x1, o.x2 - swept.x1),
+                                                    std::fmin(swept.z2 - o.z1, o.z2 - swept.z1)),
+                                          std::fmin(swept.y2 - o.y1, o.y2 - swept.y1));
+            EXPECT_LE(depth, overshoot + 0.01f) << swept.name << " runs " << depth << " into " << o.name;
+        }
+    }
+}
+
 // Walkers that keep to the ground stand on floor of their own height: a Bot B
-// where it starts, a Bot A's, cuciak's and golem's whole area.
+// where it starts, a Bot A's, cuciak's, golem's and robot's whole area.
 TEST_P(LevelCatalogue, GroundEnemiesStandOnTheirFloor) {
     const BuiltLevel b(GetParam());
     const GameState& g = b.g;
@@ -462,6 +524,119 @@ TEST_P(LevelCatalogue, GroundEnemiesStandOnTheirFloor) {
     area("Bot A", g.BotA, g.BotACount);
     area("cuciak", g.Cuciak, g.CuciakCount);
     area("golem", g.Golem, g.GolemCount);
+    area("robot", g.Robot, g.RobotCount);
+}
+
+// Where a ground enemy's model touches the floor: the vertices of its pose
+// (as the scene draws it: frame, scale, turn and place) that lie within 10 of
+// its feet, in the ground plane. A bot, cuciak, golem or robot stands on them
+// while it walks and lies on them once dead.
+std::vector<Vec2> Footprint(const engine::ModelInstance& m, float feet) {
+    std::vector<Vec3> local;
+    engine::InterpolateMd2(*m.data, m.frame, local);
+    std::vector<Vec2> out;
+    for (const Vec3& v : local) {
+        const Vec3 s{v.x * m.scale.x, v.y * m.scale.y, v.z * m.scale.z};
+        const Vec3 w = m.orientation * s;
+        if (m.position.y + w.y < feet + 10) out.push_back({m.position.x + w.x, m.position.z + w.z});
+    }
+    return out;
+}
+
+// Floor of height y under (x, z) as the walkers meet it: within 40 of a tile's
+// or turning platform's middle, 20 of a small tile's (the widths the alien
+// stands on too).
+bool WalkedFloorAt(const GameState& g, float x, float y, float z) {
+    auto on = [&](const auto& store, int last, float half) {
+        for (int k = 0; k <= last; ++k) {
+            const ObjRec& t = store[static_cast<size_t>(k)];
+            if (t.Y == y && std::fabs(t.X - x) <= half && std::fabs(t.Z - z) <= half) return true;
+        }
+        return false;
+    };
+    return on(g.ObjS, g.LastS, 40) || on(g.ObjW, g.LastW, 20) || on(g.ObjF, g.LastF, 40);
+}
+
+struct GroundEnemy {
+    const char* kind;
+    const Enemy* e;
+    std::vector<int> models;  // the slot's models; the one at the enemy's place is shown
+};
+
+std::vector<GroundEnemy> GroundEnemies(const GameState& g) {
+    std::vector<GroundEnemy> out;
+    const EnemyHandles& h = g.EnemyH;
+    for (int i = 0; i < static_cast<int>(g.BotACount); ++i)
+        out.push_back({"Bot A", &g.BotA[static_cast<size_t>(i)], {h.botA[i].walk, h.botA[i].spin, h.botA[i].death}});
+    for (int i = 0; i < static_cast<int>(g.BotBCount); ++i) {
+        const auto& m = h.botB[static_cast<size_t>(i)];
+        out.push_back({"Bot B", &g.BotB[static_cast<size_t>(i)], {m.walk, m.spin, m.death, m.kick, m.hop}});
+    }
+    for (int i = 0; i < static_cast<int>(g.CuciakCount); ++i)
+        out.push_back({"cuciak", &g.Cuciak[static_cast<size_t>(i)], {h.cuciak[static_cast<size_t>(i)]}});
+    for (int i = 0; i < static_cast<int>(g.GolemCount); ++i)
+        out.push_back({"golem", &g.Golem[static_cast<size_t>(i)], {h.golem[static_cast<size_t>(i)]}});
+    for (int i = 0; i < static_cast<int>(g.RobotCount); ++i)
+        out.push_back({"robot", &g.Robot[static_cast<size_t>(i)], {h.robot[static_cast<size_t>(i)]}});
+    return out;
+}
+
+// Where the shown model of the enemy rests: the middle of its footprint (the
+// feet of a walker, the whole body of one lying dead); false when no model of
+// the slot stands at the enemy's place.
+bool RestingPoint(const GameState& g, const GroundEnemy& ge, Vec2& at) {
+    const engine::Scene& scene = g.ctx->scene;
+    for (int handle : ge.models) {
+        if (handle < 0) continue;
+        const engine::ModelInstance& m = scene.models[static_cast<size_t>(handle)];
+        if (!m.alive || !m.data || m.position.x != ge.e->X || m.position.z != ge.e->Z) continue;
+        const std::vector<Vec2> foot = Footprint(m, ge.e->Y);
+        if (foot.empty()) return false;
+        at = {0, 0};
+        for (const Vec2& p : foot) at = {at.x + p.x, at.y + p.y};
+        at = {at.x / static_cast<float>(foot.size()), at.y / static_cast<float>(foot.size())};
+        return true;
+    }
+    return false;
+}
+
+// Known to be off its floor along a committed replay, still to be mended:
+// level 2's Bot B2 stops for a frame at the end of its column, 40.1 from the
+// tile's middle.
+const std::set<std::pair<std::string, std::string>> kStillOverTheEdge = {
+    {"level2.replay", "Bot B 1"},
+    {"level2_dt05.replay", "Bot B 1"},
+};
+
+// Along every committed replay, every ground enemy's drawn model, walking or
+// dead, rests on floor of its own height (a Bot B in a hop is in the air): a
+// walker's own point, or the middle of the body of one lying dead, lies within
+// the width the walkers stand on.
+TEST(EnemiesAlongTheReplays, StandAndLieOnTheirFloor) {
+    for (const LevelReplayFile& r : CommittedLevelReplays()) {
+        std::map<std::string, int> off;  // frames per enemy, the first place
+        std::map<std::string, std::string> first;
+        PlayLevelReplay(r, [&](const GameState& g) {
+            int n = 0;
+            for (const GroundEnemy& ge : GroundEnemies(g)) {
+                const std::string who = std::string(ge.kind) + " " + std::to_string(n++);
+                if (ge.e->Jumping) continue;
+                // A walker stands at its own point; a dead body rests where it lies.
+                Vec2 at{ge.e->X, ge.e->Z};
+                if (ge.e->Zivot <= 0 && !RestingPoint(g, ge, at)) continue;
+                if (WalkedFloorAt(g, at.x, ge.e->Y, at.y)) continue;
+                if (off[who]++ == 0)
+                    first[who] = "frame " + std::to_string(g.ctx->FrameNumber()) + " at " + std::to_string(at.x) + " " +
+                                 std::to_string(at.y) + (ge.e->Zivot <= 0 ? " (dead)" : "");
+            }
+        });
+        for (const auto& [who, frames] : off)
+            if (!kStillOverTheEdge.count({r.file, who}))
+                ADD_FAILURE() << r.file << ": " << who << " off its floor on " << frames << " frames, first "
+                              << first[who];
+        for (const auto& [file, who] : kStillOverTheEdge)
+            if (file == r.file) EXPECT_TRUE(off.count(who)) << file << ": " << who << " lies on its floor now";
+    }
 }
 
 // Catches a placement row whose life and damage changed places: every enemy

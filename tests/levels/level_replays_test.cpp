@@ -28,7 +28,7 @@ const LevelReplay kReplays[] = {
     {"level1.replay", 1, "1", 1600, 1},
     {"level1_dt05.replay", 1, "0.5", 2600, 1},
     {"level2.replay", 2, "1", 2400, 6},
-    {"level2_dt05.replay", 2, "0.5", 3400, 6},
+    {"level2_dt05.replay", 2, "0.5", 4000, 6},
     {"level3.replay", 3, "1", 2200, 5},
     {"level3_dt05.replay", 3, "0.5", 3700, 5},
     {"level4.replay", 4, "1", 2100, 5},

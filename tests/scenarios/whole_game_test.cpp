@@ -26,7 +26,7 @@ struct WholeGame {
 };
 
 const WholeGame kGames[] = {
-    {"whole_game_english.replay", "english", 1, 16300},
+    {"whole_game_english.replay", "english", 1, 17800},
     {"whole_game_slovak_code5.replay", "czech", 5, 10500},
 };
 

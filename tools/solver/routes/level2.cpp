@@ -20,11 +20,14 @@ std::vector<Step> Level2Route() {
         Go(630, 175, "the blue diamond"),
         Go(665, 175, "to the lava plate"),
         LeapAhead(800, 175, "over the lava plate"),
-        Go(870, 180, "to the walk's east end"),
-        Go(935, 215, "down into the pit"),
+        Go(790, 175, "to the walk's east end"),
+        // A leap well out into the pit, so that the camera behind the alien
+        // comes down clear of the walk.
+        LeapAhead(990, 175, "down onto the raised landing in the pit"),
+        Go(905, 225, "down off its west side to the pit's floor"),
         ShootDown(EnemyKind::Cuciak, 1, "the cuciak in its den"),
         Until([](const GameState& g) { return !g.Cuciak[1].Present; }, "until it has fallen"),
-        Go(930, 150, "into the den"),
+        Go(902, 150, "into the den"),
         Go(1125, 150, "east along the row to the arrow"),
         Go(1125, 405, "north up the corridor to the geyser"),
         Shoot(EnemyKind::BotB, 2, "Bot B3 on its row"),

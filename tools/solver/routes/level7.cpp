@@ -58,7 +58,7 @@ std::vector<Step> Level7Route() {
                 "the robot on its terrace, from out of its reach"),
         LeapAnyRate(150, 500, 100, "across the second gap"),
         Go(195, 455, "down into the lift's yard"),
-        Go(250, 450, "along the yard"),
+        Go(225, 425, "across the yard's corner"),
         Go(262, 400, "to the lift's edge"),
         Until([](const GameState& g) { return g.AlienY > -25; }, "wait for the lift to pick us up"),
         Go(300, 380, "to the middle of the lift"),
