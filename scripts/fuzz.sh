@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, ASan + UBSan) in their own build folder
 # and runs each for a given time: the four file readers, the replay parser, the
-# first line of setup.txt and the data folder's path resolution.
+# first line of setup.txt, the data folder's path resolution and the settings
+# file.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]    SECONDS per target (default 60);
 #                                            TARGET: bmp wav 3ds md2 replay setup path
+#                                            settings
 #                                            (default all)
 # The build folder is $VELMORA_FUZZ_BUILD (default build-fuzz/ in the checkout).
 # Inputs that crash are written to <build>/fuzz/artifacts/<reader>/; the exit
@@ -17,10 +19,10 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
 fi
 shift || true
 readers=("$@")
-[ ${#readers[@]} -eq 0 ] && readers=(bmp wav 3ds md2 replay setup path)
+[ ${#readers[@]} -eq 0 ] && readers=(bmp wav 3ds md2 replay setup path settings)
 for r in "${readers[@]}"; do
-  case "$r" in bmp|wav|3ds|md2|replay|setup|path) ;;
-    *) echo "fuzz.sh: unknown target '$r' (bmp, wav, 3ds, md2, replay, setup, path)" >&2; exit 2 ;;
+  case "$r" in bmp|wav|3ds|md2|replay|setup|path|settings) ;;
+    *) echo "fuzz.sh: unknown target '$r' (bmp, wav, 3ds, md2, replay, setup, path, settings)" >&2; exit 2 ;;
   esac
 done
 

@@ -1,61 +1,92 @@
 // velmora: parses the command line, builds the engine on the real or the
 // headless backends, and runs the game. Exit status: 0 normal end, 1 an error
 // (printed as "velmora: error: ..."), 2 a bad option or replay line.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "app/data_search.h"
 #include "app/options.h"
 #include "app/player_files.h"
 #include "app/trace_writer.h"
-#include "flow/game_loop.h"
 #include "core/game_state.h"
-#include "flow/startup.h"
+#include "engine/file_writer.h"
 #include "engine/headless/headless.h"
 #include "engine/platform.h"
 #include "engine/quote.h"
 #include "engine/types.h"
+#include "flow/game_loop.h"
+#include "flow/startup.h"
 
 namespace {
 
-// A screenshot that cannot be written is refused before the window opens, not
-// when its frame comes. A file this check creates is removed again.
-void CheckScreenshotFiles(const CommandLine& cl) {
-    for (const auto& [frame, path] : cl.engine.screenshots) {
-        const bool existed = std::filesystem::exists(path);
-        std::FILE* f = std::fopen(path.c_str(), "ab");
-        if (!f) throw engine::UsageError("option --screenshot: cannot write " + engine::Quoted(path));
-        std::fclose(f);
-        if (!existed) std::remove(path.c_str());
-    }
+// An output file that cannot be written (a missing folder, a folder, a device,
+// a read-only file) is refused before the window opens, not when its frame
+// comes. Nothing is created to find that out.
+void CheckOutputFiles(const CommandLine& cl) {
+    auto check = [](const char* option, const std::string& path, bool stream) {
+        engine::WriteRules rules;
+        rules.intoDevice = stream;  // a trace or a recording may go to /dev/stdout
+        const std::string why = engine::CheckWritable(path, rules);
+        if (!why.empty())
+            throw engine::UsageError(std::string("option ") + option + ": cannot write " +
+                                     engine::QuotedPath(path) + ": " + why);
+    };
+    for (const auto& [frame, path] : cl.engine.screenshots) check("--screenshot", path, false);
+    if (!cl.traceFile.empty()) check("--trace", cl.traceFile, true);
+    if (!cl.engine.recordFile.empty()) check("--record", cl.engine.recordFile, true);
 }
 
-int ReportError(const char* what, engine::Renderer* renderer) {
+// A run nobody plays (a replay, a frame count, screenshots) shows no message
+// box: nobody would close it.
+bool Unattended(const CommandLine& cl) {
+    return cl.engine.maxFrames >= 0 || !cl.engine.inputFile.empty() ||
+           !cl.engine.screenshots.empty();
+}
+
+volatile std::sig_atomic_t gInMessageBox = 0, gSignals = 0;  // set and read by the handler only
+
+// Ctrl+C and kill end the run as closing the window does: after the frame
+// being built, with every output written whole. With the error box up, or
+// at a second signal, the program ends at once.
+void OnSignal(int sig) {
+    if (gInMessageBox) ::_exit(1);  // the error was printed before the box
+    if (gSignals) ::_exit(128 + sig);
+    gSignals = 1;
+    engine::RequestStop();
+}
+
+// Prints the error; a played run also shows it in a box over the window.
+int ReportError(const char* what, engine::Renderer* renderer, bool unattended) {
     std::fprintf(stderr, "velmora: error: %s\n", what);
-    if (renderer && renderer->HasWindow()) renderer->ShowMessage("Velmora", what);
+    if (renderer && renderer->HasWindow() && !unattended) {
+        gInMessageBox = 1;
+        renderer->ShowMessage("Velmora", what);
+        gInMessageBox = 0;
+    }
     return 1;
 }
 
 int Run(CommandLine cl) {
-    if (cl.engine.headless) {
-        // Without a window, Ctrl+C and kill end the run as closing the window
-        // does: after the frame being built, with every output written whole.
-        std::signal(SIGINT, [](int) { engine::RequestStop(); });
-        std::signal(SIGTERM, [](int) { engine::RequestStop(); });
-    }
+    // Set before the window opens, so the window system's own handlers
+    // leave them in place.
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    const bool unattended = Unattended(cl);
     std::unique_ptr<engine::EngineContext> ctx;
     // The player's settings and progress: only a played run, never a headless one or a replay.
     auto files = std::make_shared<PlayerFiles>(
         LoadPlayerFiles(!cl.engine.headless && cl.engine.inputFile.empty(), std::cerr));
     ApplyToOptions(*files, cl.engine);
     try {
-        CheckScreenshotFiles(cl);
+        CheckOutputFiles(cl);
         // setup.txt is read before the display opens, so a missing one is
         // reported without a window flashing up.
         if (cl.engine.dataFolder.empty())
@@ -68,11 +99,11 @@ int Run(CommandLine cl) {
         std::fprintf(stderr, "velmora: %s\n", e.what());
         return 2;
     } catch (const std::exception& e) {
-        return ReportError(e.what(), nullptr);
+        return ReportError(e.what(), nullptr, unattended);
     }
 
     GameState g(std::move(ctx));
-    ConnectPlayerFiles(files, g);
+    ConnectPlayerFiles(files, g, std::cerr);
     std::unique_ptr<TraceWriter> trace;
     // What the run wrote must reach its files whole, or the run failed.
     auto finish = [&](int status) {
@@ -94,7 +125,16 @@ int Run(CommandLine cl) {
         std::fprintf(stderr, "velmora: %s\n", e.what());
         return 2;
     } catch (const std::exception& e) {
-        return ReportError(e.what(), g.ctx->renderer());
+        // The trace and the recording up to the error are kept, as written,
+        // before a box waits for the player.
+        std::string what = e.what();
+        try {
+            if (trace) trace->Finish();
+            g.ctx->FinishOutputs();
+        } catch (const std::exception& more) {
+            what += std::string("; ") + more.what();
+        }
+        return ReportError(what.c_str(), g.ctx->renderer(), unattended);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "engine/data_folder.h"
+#include "engine/quote.h"
 #include "engine/types.h"
 
 namespace {
@@ -54,12 +55,24 @@ std::vector<std::string> DataSearchFolders() {
 }
 
 std::string FindDataFolder(const std::vector<std::string>& candidates) {
+    // Each folder looked in, quoted, with the cause when setup.txt is there
+    // but cannot be read; a long list is cut after a few.
+    constexpr size_t kShown = 8;
     std::string looked;
+    size_t shown = 0;
+    bool allAbsent = true;
     for (const std::string& folder : candidates) {
-        if (!engine::DataFolder(folder).TryResolve("setup.txt").empty()) return folder;
-        looked += (looked.empty() ? "" : ", ") + folder;
+        const engine::DataFolder data(folder);
+        bool absent = false;
+        const std::string cause = data.Cause("setup.txt", absent);
+        if (cause.empty()) return folder;
+        allAbsent = allAbsent && absent;
+        if (++shown > kShown) continue;
+        looked += (looked.empty() ? "" : ", ") + engine::QuotedPath(folder);
+        if (!absent) looked += " (" + cause + ")";
     }
-    throw engine::Error(
-        "missing file: no data folder found: setup.txt (letter case ignored) is in none of " +
-        looked + "; give the folder with --data DIR");
+    if (shown > kShown) looked += " and " + std::to_string(shown - kShown) + " more";
+    throw engine::Error(std::string(allAbsent ? "missing file: " : "") +
+                        "no data folder found: setup.txt (letter case ignored) is in none of " +
+                        looked + "; give the folder with --data DIR");
 }

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <type_traits>
 
+#include "app/usage.h"
+#include "engine/file_cache.h"
 #include "engine/float_text.h"
 #include "engine/quote.h"
 #include "engine/replay/replay.h"
@@ -27,6 +27,19 @@ bool ParseNumber(std::string_view s, T& out) {
         res = engine::ReadFloat(s.data(), s.data() + s.size(), out);
     else res = std::from_chars(s.data(), s.data() + s.size(), out);
     return !s.empty() && res.ec == std::errc() && res.ptr == s.data() + s.size();
+}
+
+// The frames up to and with a replay's last event (0 for a replay without
+// events). A file that cannot be read or parsed is a usage error.
+int64_t ReplayLength(const std::string& path, bool timedemo) {
+    std::string text;
+    try {
+        text = engine::ReadWholeFile(path);
+    } catch (const engine::Error& e) {
+        throw UsageError(std::string(timedemo ? "option --timedemo: " : "--input: ") + e.what());
+    }
+    const std::vector<engine::ReplayEvent> events = engine::ParseReplay(text, path);
+    return events.empty() ? 0 : events.back().frame + 1;
 }
 
 }  // namespace
@@ -117,17 +130,14 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     }
     // Without --data, main looks through the folders of app/data_search.h.
     if (!dataGiven) cl.engine.dataFolder.clear();
-    if (cl.engine.timedemo && cl.engine.maxFrames < 0) {
-        // The demo ends with the frame of the replay's last event.
-        std::ifstream in(cl.engine.inputFile, std::ios::binary);
-        if (!in)
-            throw UsageError("option --timedemo " + engine::Quoted(cl.engine.inputFile) +
-                             ": cannot be read");
-        std::ostringstream text;
-        text << in.rdbuf();
-        const std::vector<engine::ReplayEvent> events =
-            engine::ParseReplay(text.str(), cl.engine.inputFile);
-        cl.engine.maxFrames = events.empty() ? 1 : events.back().frame + 1;
+    // A timed demo ends with the frame of the replay's last event; a headless
+    // replay a short tail after it (there is nobody to close it, and a trace
+    // would grow for ever). --frames wins over both.
+    const bool headlessReplay = cl.engine.headless && !cl.engine.inputFile.empty();
+    if (cl.engine.maxFrames < 0 && (cl.engine.timedemo || headlessReplay)) {
+        const int64_t length = ReplayLength(cl.engine.inputFile, cl.engine.timedemo);
+        cl.engine.maxFrames =
+            cl.engine.timedemo ? std::max<int64_t>(length, 1) : length + usage::kReplayTailFrames;
     }
     if (cl.engine.headless && !cl.engine.screenshots.empty())
         throw UsageError("option --screenshot needs a renderer and cannot be used with --headless");

@@ -1,61 +1,46 @@
 // Reading and writing the player's settings and progress files.
 #include "app/player_files.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
+#include <cstring>
 #include <sstream>
 
-namespace fs = std::filesystem;
+#include "engine/file_cache.h"
+#include "engine/quote.h"
+#include "engine/types.h"
 
 namespace {
 
 constexpr std::uintmax_t kLargestFile = 1 << 20;
 
-// The file's text; false when it is missing (`missing`) or cannot be read.
+// The file's text; false when it is missing (`missing`) or cannot be read,
+// with one warning naming the cause.
 bool ReadText(const std::string& path, std::string& text, bool& missing, std::ostream& warn) {
-    std::error_code ec;
-    missing = !fs::exists(path, ec);
-    if (missing) return false;
-    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) > kLargestFile) {
-        warn << "velmora: warning: " << path
-             << ": not a readable file of at most 1 MiB; the defaults apply\n";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        warn << "velmora: warning: " << path << ": cannot be read; the defaults apply\n";
-        return false;
-    }
-    text = s.str();
-    return true;
-}
-
-bool WriteWhole(const std::string& path, const std::string& text, std::ostream& warn) {
-    std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    const std::string tmp = path + ".new";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            warn << "velmora: warning: " << path << ": cannot be written; kept as it was\n";
-            fs::remove(tmp, ec);
+    struct stat st {};
+    std::string why;
+    missing = false;
+    if (::stat(path.c_str(), &st) != 0) {
+        missing = errno == ENOENT;
+        if (missing) return false;
+        why = std::strerror(errno);
+    } else if (S_ISDIR(st.st_mode)) why = "is a folder";
+    else if (!S_ISREG(st.st_mode)) why = "not a regular file";
+    else if (static_cast<std::uintmax_t>(st.st_size) > kLargestFile) why = "larger than 1 MiB";
+    if (why.empty()) {
+        try {
+            text = engine::ReadWholeFile(path);
+            return true;
+        } catch (const engine::Error& e) {
+            warn << "velmora: warning: " << e.what() << "; the defaults apply\n";
             return false;
         }
     }
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        warn << "velmora: warning: " << path << ": cannot be written (" << ec.message()
-             << "); kept as it was\n";
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    warn << "velmora: warning: " << engine::QuotedPath(path) << ": cannot be read (" << why
+         << "); the defaults apply\n";
+    return false;
 }
 
 }  // namespace
@@ -77,11 +62,16 @@ engine::PlayerSettings ReadSettingsFile(const std::string& path, std::ostream& w
         hadFaults = !missing;
         return {};
     }
-    std::vector<engine::SettingsWarning> faults;
-    engine::PlayerSettings s = engine::ParseSettings(text, faults);
-    for (const engine::SettingsWarning& f : faults)
-        warn << "velmora: warning: " << path << ":" << f.line << ": " << f.message << "\n";
-    hadFaults = !faults.empty();
+    std::vector<engine::SettingsWarning> warnings;
+    engine::PlayerSettings s = engine::ParseSettings(text, warnings);
+    const std::string name = engine::QuotedPath(path);
+    for (size_t i = 0; i < warnings.size() && i < kWarningsPerFile; ++i)
+        warn << "velmora: warning: " << name << ":" << warnings[i].line << ": "
+             << warnings[i].message << "\n";
+    if (warnings.size() > kWarningsPerFile)
+        warn << "velmora: warning: " << name << ": " << warnings.size() - kWarningsPerFile
+             << " more lines with warnings, not shown\n";
+    for (const engine::SettingsWarning& w : warnings) hadFaults = hadFaults || w.fault;
     return s;
 }
 
@@ -98,7 +88,7 @@ int16_t ReadProgressFile(const std::string& path, std::ostream& warn, bool& hadF
     std::string word, rest;
     int level = 0;
     if (!(in >> word >> level) || word != "level" || level < 1 || level > 9 || (in >> rest)) {
-        warn << "velmora: warning: " << path
+        warn << "velmora: warning: " << engine::QuotedPath(path)
              << ":1: not \"level N\" (N from 1 to 9); no level counts as reached, "
              << "and the file is left as it is\n";
         hadFaults = true;
@@ -107,26 +97,38 @@ int16_t ReadProgressFile(const std::string& path, std::ostream& warn, bool& hadF
     return static_cast<int16_t>(level);
 }
 
-bool WriteSettingsFile(const std::string& path, const engine::PlayerSettings& s,
-                       std::ostream& warn) {
-    return WriteWhole(path, engine::FormatSettings(s), warn);
+bool WriteSettingsFile(PlayerFiles& files, const engine::PlayerSettings& s, std::ostream& warn) {
+    if (files.settingsHadFaults) {
+        // The player's own file, faults and all, stays beside the new one.
+        if (!files.settingsFile.KeepCopy(warn)) return false;
+        files.settingsHadFaults = false;
+    }
+    return files.settingsFile.Save(engine::FormatSettings(s), warn);
+}
+
+bool WriteProgressFile(PlayerFiles& files, int16_t level, std::ostream& warn) {
+    return files.progressFile.Save("level " + std::to_string(level) + "\n", warn);
 }
 
 bool WriteProgressFile(const std::string& path, int16_t level, std::ostream& warn) {
-    return WriteWhole(path, "level " + std::to_string(level) + "\n", warn);
+    return SavedFile(path, "the progress", "XDG_STATE_HOME").Save("level " + std::to_string(level) + "\n", warn);
 }
 
 PlayerFiles LoadPlayerFiles(bool used, std::ostream& warn) {
     PlayerFiles f;
+    f.used = used;
     if (!used) return f;
+    // Either file may have no folder (HOME unset or relative, and no XDG
+    // variable): it is then neither read nor written, and the first change
+    // that cannot be kept says so.
     const std::string config = XdgFolder("XDG_CONFIG_HOME", ".config");
     const std::string state = XdgFolder("XDG_STATE_HOME", ".local/state");
-    if (config.empty() || state.empty()) return f;  // nowhere to keep them
-    f.used = true;
-    f.settingsPath = config + "/settings.ini";
-    f.progressPath = state + "/progress";
-    f.settings = ReadSettingsFile(f.settingsPath, warn, f.settingsHadFaults);
-    f.reached = ReadProgressFile(f.progressPath, warn, f.progressHadFaults);
+    if (!config.empty()) f.settingsPath = config + "/settings.ini";
+    if (!state.empty()) f.progressPath = state + "/progress";
+    f.settingsFile = SavedFile(f.settingsPath, "the settings", "XDG_CONFIG_HOME");
+    f.progressFile = SavedFile(f.progressPath, "the progress", "XDG_STATE_HOME");
+    if (!config.empty()) f.settings = ReadSettingsFile(f.settingsPath, warn, f.settingsHadFaults);
+    if (!state.empty()) f.reached = ReadProgressFile(f.progressPath, warn, f.progressHadFaults);
     return f;
 }
 
@@ -136,25 +138,18 @@ void ApplyToOptions(const PlayerFiles& files, engine::EngineOptions& options) {
     options.vsync = options.vsync && files.settings.vsync;
 }
 
-void ConnectPlayerFiles(std::shared_ptr<PlayerFiles> files, GameState& g) {
+void ConnectPlayerFiles(std::shared_ptr<PlayerFiles> files, GameState& g, std::ostream& warn) {
     if (!files->used) return;
     engine::EngineContext& ctx = *g.ctx;
     *ctx.settings = files->settings;
     ctx.overlay().ApplySound();
-    ctx.overlay().host.save = [files](const engine::PlayerSettings& s) {
-        if (files->settingsHadFaults) {
-            // The player's own file, faults and all, stays beside the new one.
-            std::error_code ec;
-            fs::copy_file(files->settingsPath, files->settingsPath + ".bak",
-                          fs::copy_options::overwrite_existing, ec);
-            files->settingsHadFaults = false;
-        }
-        WriteSettingsFile(files->settingsPath, s, std::cerr);
+    ctx.overlay().host.save = [files, &warn](const engine::PlayerSettings& s) {
+        WriteSettingsFile(*files, s, warn);
     };
     g.ReachedLevel = files->reached;
-    g.KeepReached = [files](int16_t level) {
+    g.KeepReached = [files, &warn](int16_t level) {
         if (files->progressHadFaults || level <= files->reached) return;
         files->reached = level;
-        WriteProgressFile(files->progressPath, level, std::cerr);
+        WriteProgressFile(*files, level, warn);
     };
 }

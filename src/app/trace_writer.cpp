@@ -1,34 +1,46 @@
 // --trace: every line written whole, every write checked, so a full disk is
-// an error report rather than a silently short trace.
+// an error report rather than a silently short trace. The trace goes to a new
+// file beside the one named, renamed over it when the run ends: a failed run
+// leaves an older trace of that name as it was.
 #include "app/trace_writer.h"
 
 #include <cerrno>
 #include <cstring>
 
+#include "engine/quote.h"
 #include "engine/types.h"
 
 TraceWriter::TraceWriter(GameState& g, const std::string& path) : g_(g), path_(path) {
-    file_ = std::fopen(path.c_str(), "w");
-    if (!file_) throw engine::UsageError("option --trace: cannot write " + path + ": " + std::strerror(errno));
+    engine::WriteRules rules;
+    rules.intoDevice = true;  // --trace /dev/stdout
+    rules.sync = false;  // a long trace need not wait for the disk
+    if (!out_.Open(path, rules))
+        throw engine::UsageError("option --trace: cannot write " + engine::QuotedPath(path) + ": " +
+                                 out_.Error());
     g_.ctx->SetFrameListener([this](int64_t frame) {
         const std::string& text = TraceFrame(line_, g_, frame);
-        if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fputc('\n', file_) == EOF)
-            throw engine::Error("cannot write " + path_ + ": " + std::strerror(errno));
+        std::FILE* f = out_.Stream();
+        if (std::fwrite(text.data(), 1, text.size(), f) != text.size() ||
+            std::fputc('\n', f) == EOF) {
+            failed_ = true;
+            throw engine::Error("cannot write " + engine::QuotedPath(path_) + ": " +
+                                std::strerror(errno));
+        }
     });
 }
 
 void TraceWriter::Finish() {
-    if (!file_) return;
+    if (done_) return;
+    done_ = true;
     g_.ctx->SetFrameListener(nullptr);
-    const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);
-    const int err = errno;
-    const bool closed = std::fclose(file_) == 0;
-    file_ = nullptr;
-    if (!flushed || !closed) throw engine::Error("cannot write " + path_ + ": " + std::strerror(err));
+    if (failed_) {
+        out_.Abandon();
+        return;  // already reported
+    }
+    if (!out_.Commit())
+        throw engine::Error("cannot write " + engine::QuotedPath(path_) + ": " + out_.Error());
 }
 
 TraceWriter::~TraceWriter() {
-    if (!file_) return;
-    g_.ctx->SetFrameListener(nullptr);
-    std::fclose(file_);
+    if (!done_) g_.ctx->SetFrameListener(nullptr);
 }

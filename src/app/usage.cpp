@@ -1,10 +1,12 @@
 // The text of --help, from the tables of app/usage.h and the data folders this
 // program would look in.
 #include <string>
+#include <vector>
 
 #include "app/data_search.h"
 #include "app/options.h"
 #include "app/usage.h"
+#include "engine/quote.h"
 
 namespace {
 
@@ -20,10 +22,20 @@ std::string BuildUsage() {
         s += "  " + head + " " + text + "\n";
     }
     s += "\n" + std::string(usage::kDataSearchHeading) + ":\n";
-    for (const std::string& folder : DataSearchFolders()) s += "  " + folder + "\n";
+    // Folders from the environment, quoted and shortened; a long list is cut.
+    constexpr size_t kShown = 8;
+    const std::vector<std::string> folders = DataSearchFolders();
+    for (size_t i = 0; i < folders.size() && i < kShown; ++i)
+        s += "  " + engine::QuotedPath(folders[i]) + "\n";
+    if (folders.size() > kShown)
+        s += "  and " + std::to_string(folders.size() - kShown) + " more\n";
     s += "\nExit status:\n";
-    for (const usage::Status& st : usage::kExitStatus)
-        s += "  " + std::to_string(st.status) + "  " + st.text + "\n";
+    for (const usage::Status& st : usage::kExitStatus) {
+        std::string text = st.text;
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+            text.insert(at + 1, std::string(5, ' '));
+        s += "  " + std::to_string(st.status) + "  " + text + "\n";
+    }
     return s;
 }
 

@@ -4,9 +4,14 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "engine/names.h"
+#include "engine/quote.h"
 #include "engine/types.h"
 
 namespace engine {
@@ -91,13 +96,42 @@ std::string DataFolder::TryResolve(std::string_view gamePath) const {
     return path;
 }
 
+std::string DataFolder::Cause(std::string_view gamePath, bool& absent) const {
+    absent = false;
+    if (!TryResolve(gamePath).empty()) return {};
+    const std::vector<std::string> parts = Components(gamePath);
+    std::string path = root_;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) {
+            absent = errno == ENOENT;
+            return QuotedPath(path) + ": " + std::strerror(errno);
+        }
+        if (!S_ISDIR(st.st_mode)) return QuotedPath(path) + " is not a folder";
+        const std::string entry = MatchEntry(path, parts[i]);
+        if (entry.empty()) {
+            if (::access(path.c_str(), R_OK | X_OK) != 0)
+                return "cannot look into " + QuotedPath(path) + ": " + std::strerror(errno);
+            std::string looked = path;
+            for (size_t j = i; j < parts.size(); ++j) looked += "/" + parts[j];
+            absent = true;
+            return QuotedPath(looked) + " is missing (letter case ignored)";
+        }
+        path += "/" + entry;
+    }
+    if (IsDirectory(path)) return QuotedPath(path) + " is a folder";
+    absent = true;
+    return QuotedPath(path) + " is missing";
+}
+
 std::string DataFolder::Resolve(std::string_view gamePath) const {
     std::string real = TryResolve(gamePath);
     if (real.empty()) {
-        std::string looked = root_;
-        for (const std::string& p : Components(gamePath)) looked += "/" + p;
-        throw Error("missing file: the game asked for \"" + std::string(gamePath) +
-                    "\" and looked for " + looked + " (letter case ignored)");
+        bool absent = false;
+        const std::string cause = Cause(gamePath, absent);
+        throw Error(
+            std::string(absent ? "missing file: the game asked for " : "cannot read the file the game asked for ") +
+            "\"" + std::string(gamePath) + "\": " + cause);
     }
     return real;
 }

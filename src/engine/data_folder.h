@@ -17,13 +17,19 @@ public:
     const std::string& Root() const { return root_; }
 
     // The real path of an existing file. Throws engine::Error naming both the
-    // path the game asked for and the path looked for when it is missing, and
-    // refuses paths that climb above the folder.
+    // path the game asked for and the path looked for when it is missing (or
+    // why it cannot be read), and refuses paths that climb above the folder.
     std::string Resolve(std::string_view gamePath) const;
 
     // Like Resolve, but returns "" for a missing file instead of throwing
     // (paths that climb out still throw).
     std::string TryResolve(std::string_view gamePath) const;
+
+    // Why TryResolve finds no file, as a message says it: "" when it finds
+    // one; otherwise `absent` tells a file that is not there (the cause then
+    // names the path looked for) from one the game cannot reach ("is a
+    // folder", "Permission denied" with the folder it could not look into).
+    std::string Cause(std::string_view gamePath, bool& absent) const;
 
 private:
     std::string root_;

@@ -12,6 +12,7 @@
 #include "engine/formats/md2.h"
 #include "engine/formats/mesh3ds.h"
 #include "engine/formats/wav.h"
+#include "engine/quote.h"
 #include "engine/types.h"
 
 namespace engine {
@@ -20,24 +21,24 @@ std::string ReadWholeFile(const std::string& realPath) {
     // Opened without blocking so that a FIFO cannot hang the game, then
     // checked with fstat before a byte is read.
     const int fd = ::open(realPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw Error("cannot open " + realPath + ": " + std::strerror(errno));
+    if (fd < 0) throw Error("cannot open " + QuotedPath(realPath) + ": " + std::strerror(errno));
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0) throw Error("cannot read " + realPath + ": " + std::strerror(errno));
-    if (S_ISDIR(st.st_mode)) throw Error("cannot read " + realPath + ": is a folder");
-    if (!S_ISREG(st.st_mode)) throw Error("cannot read " + realPath + ": not a regular file");
+    if (::fstat(fd, &st) != 0) throw Error("cannot read " + QuotedPath(realPath) + ": " + std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) throw Error("cannot read " + QuotedPath(realPath) + ": is a folder");
+    if (!S_ISREG(st.st_mode)) throw Error("cannot read " + QuotedPath(realPath) + ": not a regular file");
     if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes)
-        throw Error("cannot read " + realPath + ": " + std::to_string(st.st_size) + " bytes is more than the " +
-                    std::to_string(kMaxFileBytes >> 20) + " MiB a game file may have");
+        throw Error("cannot read " + QuotedPath(realPath) + ": " + std::to_string(st.st_size) +
+                    " bytes is more than the " + std::to_string(kMaxFileBytes >> 20) + " MiB a game file may have");
     std::string bytes(static_cast<size_t>(st.st_size), '\0');
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw Error("cannot read " + realPath + ": " + std::strerror(errno));
+        if (n < 0) throw Error("cannot read " + QuotedPath(realPath) + ": " + std::strerror(errno));
         if (n == 0) break;  // the file shrank while it was read
         done += static_cast<size_t>(n);
     }
@@ -64,16 +65,25 @@ std::shared_ptr<const T> Cached(std::unordered_map<std::string, std::shared_ptr<
 
 std::shared_ptr<const Image> FileCache::Bmp(const std::string& p) {
     return Cached(bmp_, p, parses_, [](const uint8_t* data, size_t size, const std::string& path) {
-        Image image = DecodeBmp(data, size, path);
+        Image image = DecodeBmp(data, size, QuotedPath(path));
         image.source = path;  // a renderer may read it again (Image::rgba)
         return image;
     });
 }
-std::shared_ptr<const WavData> FileCache::Wav(const std::string& p) { return Cached(wav_, p, parses_, DecodeWav); }
-std::shared_ptr<const MeshData> FileCache::Mesh3ds(const std::string& p) { return Cached(mesh_, p, parses_, Decode3ds); }
+// The readers name the file in their errors as a message shows a path.
+std::shared_ptr<const WavData> FileCache::Wav(const std::string& p) {
+    return Cached(wav_, p, parses_, [](const uint8_t* data, size_t size, const std::string& path) {
+        return DecodeWav(data, size, QuotedPath(path));
+    });
+}
+std::shared_ptr<const MeshData> FileCache::Mesh3ds(const std::string& p) {
+    return Cached(mesh_, p, parses_, [](const uint8_t* data, size_t size, const std::string& path) {
+        return Decode3ds(data, size, QuotedPath(path));
+    });
+}
 std::shared_ptr<const Md2Data> FileCache::Md2(const std::string& p) {
     return Cached(md2_, p, parses_, [](const uint8_t* data, size_t size, const std::string& path) {
-        Md2Data model = DecodeMd2(data, size, path);
+        Md2Data model = DecodeMd2(data, size, QuotedPath(path));
         model.source = path;  // a renderer may read it again (Md2Frame::packed)
         return model;
     });

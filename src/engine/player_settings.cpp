@@ -107,6 +107,31 @@ std::string KeysText(const ActionKeys& k) {
     return out.empty() ? "none" : out;
 }
 
+// What a [keys] line for `changed` did that a player may not have meant: it
+// took a key another line of the file gave to another action, or it left an
+// action (itself or the one it took from) without any key.
+std::vector<std::string> KeyNotes(const PlayerSettings& before, const PlayerSettings& after, Action changed,
+                                  const std::array<int, kActionCount>& keyLines) {
+    std::vector<std::string> notes;
+    const std::string name = Info(changed).name;
+    for (const ActionInfo& other : kActions) {
+        if (other.action == changed) continue;
+        const size_t o = static_cast<size_t>(other.action);
+        for (int code : before.Keys(other.action)) {
+            const bool taken = code && std::find(after.Keys(other.action).begin(), after.Keys(other.action).end(),
+                                                 code) == after.Keys(other.action).end();
+            if (taken && keyLines[o])
+                notes.push_back(InputName(code) + " is given to both " + other.name + " (line " +
+                                std::to_string(keyLines[o]) + ") and " + name + "; " + name + " keeps it");
+        }
+        if (after.Keys(other.action) == ActionKeys{} && before.Keys(other.action) != ActionKeys{})
+            notes.push_back(std::string(other.name) + " is left without a key (" + name +
+                            " took its keys); it cannot be done in play");
+    }
+    if (after.Keys(changed) == ActionKeys{}) notes.push_back(name + " has no key; it cannot be done in play");
+    return notes;
+}
+
 }  // namespace
 
 const char* CameraViewName(CameraView v) { return v == CameraView::Classic ? "classic" : "clear"; }
@@ -178,6 +203,7 @@ int InputCode(std::string_view name) {
 
 PlayerSettings ParseSettings(std::string_view text, std::vector<SettingsWarning>& warnings) {
     PlayerSettings s;
+    std::array<int, kActionCount> keyLines{};  // the line that gave an action its keys, 0: the defaults
     std::string section;
     int lineNo = 0;
     size_t pos = 0;
@@ -258,8 +284,12 @@ PlayerSettings ParseSettings(std::string_view text, std::vector<SettingsWarning>
                 continue;
             }
             // Later lines win: a key given here leaves the action it had.
+            const PlayerSettings before = s;
             s.Keys(info->action) = ActionKeys{};
             for (size_t i = 0; i < n; ++i) Bind(s, info->action, static_cast<int>(i), keys[i]);
+            for (const std::string& note : KeyNotes(before, s, info->action, keyLines))
+                warnings.push_back({lineNo, note, false});
+            keyLines[static_cast<size_t>(info->action)] = lineNo;
         } else if (section == "SOUND" && name == "MUSIC_VOLUME") {
             number(s.musicVolume, 0, 100);
         } else if (section == "SOUND" && name == "EFFECTS_VOLUME") {

@@ -80,10 +80,14 @@ std::array<bool, key::StateSize> TranslateForPlay(const PlayerSettings& s,
 std::string InputName(int code);
 int InputCode(std::string_view name);
 
-// One fault of a settings file: its line number and the message.
+// One warning about a settings file: its line number and the message. A fault
+// is a line that could not be used; the other warnings are about keys the
+// file leaves in a state a player may not have meant (an action without any
+// key, a key the file gives to two actions), taken as they stand.
 struct SettingsWarning {
     int line = 0;
     std::string message;
+    bool fault = true;
 };
 
 // Reads a settings file's text over the defaults. A line that cannot be used

@@ -83,8 +83,14 @@ SetupValue ParseSetupLine(std::string_view line) {
 
 float ReadSetup(const engine::DataFolder& data, std::ostream& warn) {
     const std::string path = data.TryResolve("\\setup.txt");
-    if (path.empty())
-        throw engine::Error("setup.txt is missing: looked for it in the data folder " + data.Root());
+    if (path.empty()) {
+        bool absent = false;
+        const std::string cause = data.Cause("\\setup.txt", absent);
+        if (absent)
+            throw engine::Error("setup.txt is missing: looked for it in the data folder " +
+                                engine::QuotedPath(data.Root()));
+        throw engine::Error("setup.txt cannot be read: " + cause);
+    }
     std::string text;
     try {
         text = engine::ReadWholeFile(path);
@@ -92,20 +98,26 @@ float ReadSetup(const engine::DataFolder& data, std::ostream& warn) {
         throw engine::Error(std::string("setup.txt cannot be read: ") + e.what());
     }
     if (text.empty())
-        throw engine::Error("setup.txt is empty: " + path + " must hold the mouse divisor on its first line");
+        throw engine::Error("setup.txt is empty: " + engine::QuotedPath(path) +
+                            " must hold the mouse divisor on its first line");
     std::string line = text.substr(0, text.find('\n'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);  // an editor's UTF-8 mark
     const SetupValue v = ParseSetupLine(line);
     if (!v.hasPiece)
-        throw engine::Error("setup.txt holds no mouse divisor on its first line: " + path);
+        throw engine::Error("setup.txt holds no mouse divisor on its first line: " +
+                            engine::QuotedPath(path));
     // A negative divisor turns the other way (an inverted mouse); one nearer 0
     // than kMinMouseDivisor would turn the alien by huge angles, and below the
     // smallest normal float the division no longer gives a number.
     const bool tiny = v.numeric && v.value != 0 && std::fabs(v.value) < kMinMouseDivisor;
     if (!v.numeric || v.value == 0 || !std::isfinite(v.value) || tiny) {
-        warn << "velmora: warning: " << path << ": the mouse divisor " << engine::Quoted(v.piece) << " is "
-             << (!v.numeric ? "not a number" : v.value == 0 ? "0" : tiny ? "too close to 0" : "out of range")
+        warn << "velmora: warning: " << engine::QuotedPath(path) << ": the mouse divisor "
+             << engine::Quoted(v.piece) << " is "
+             << (!v.numeric     ? "not a number"
+                 : v.value == 0 ? "0"
+                 : tiny         ? "too close to 0"
+                                : "out of range")
              << "; using " << kDefaultMouseDivisor << " instead" << std::endl;
         return kDefaultMouseDivisor;
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/quote.h"
 #include "engine/types.h"
 #include "support/fixture_files.h"
 #include "support/trace_reader.h"
@@ -73,7 +74,7 @@ TEST(DataSearch, NoFolderNamesEveryPlaceLookedIn) {
     } catch (const engine::Error& e) {
         const std::string what = e.what();
         EXPECT_EQ(what.rfind("missing file: ", 0), 0u) << what;
-        for (const std::string& f : looked) EXPECT_NE(what.find(f), std::string::npos) << f << "\n" << what;
+        for (const std::string& f : looked) EXPECT_NE(what.find(engine::QuotedPath(f)), std::string::npos) << f << "\n" << what;
         EXPECT_NE(what.find("--data"), std::string::npos) << what;
     }
 }
@@ -155,16 +156,17 @@ TEST_F(InstalledLayout, NoDataFolderIsAnErrorListingTheFolders) {
     EXPECT_EQ(r.output.rfind("velmora: error: missing file: ", 0), 0u) << r.output;
     for (const std::string& f : {(prefix / "bin").string(), (prefix / "share" / "velmora").string(),
                                  std::string("/nonexistent/a/velmora"), std::string("/nonexistent/b/velmora")})
-        EXPECT_NE(r.output.find(f), std::string::npos) << f << "\n" << r.output;
+        EXPECT_NE(r.output.find(engine::QuotedPath(f)), std::string::npos) << f << "\n" << r.output;
 }
 
 TEST_F(InstalledLayout, HelpListsTheFoldersItWouldSearch) {
     const std::string exe = (prefix / "bin" / "velmora").string();
     const ShellRun r = Shell("XDG_DATA_DIRS=/srv/games:/usr/share '" + exe + "' --help");
     ASSERT_EQ(r.status, 0) << r.output;
-    const std::string want =
-        "holds setup.txt:\n  " + (prefix / "bin").string() + "\n  " + (prefix / "share" / "velmora").string() + "\n  " +
-        (prefix / "share" / "games" / "velmora").string() + "\n  /srv/games/velmora\n  /usr/share/velmora\n";
+    const std::string want = "holds setup.txt:\n  " + engine::QuotedPath((prefix / "bin").string()) + "\n  " +
+                             engine::QuotedPath((prefix / "share" / "velmora").string()) + "\n  " +
+                             engine::QuotedPath((prefix / "share" / "games" / "velmora").string()) +
+                             "\n  \"/srv/games/velmora\"\n  \"/usr/share/velmora\"\n";
     EXPECT_NE(r.output.find(want), std::string::npos) << r.output;
 }
 

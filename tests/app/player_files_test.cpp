@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/quote.h"
 #include "support/fixture_files.h"
 
 namespace {
@@ -22,7 +23,9 @@ TEST(ProgressFile, EveryReachableLevelReadsBackAndNothingElse) {
         const bool reachable = level >= 1 && level <= 9;
         EXPECT_EQ(ReadProgressFile(path, warn, faults), reachable ? level : 0) << "level " << level;
         EXPECT_EQ(faults, !reachable) << "level " << level;
-        EXPECT_EQ(warn.str().find(path + ":1: not \"level N\"") != std::string::npos, !reachable) << warn.str();
+        EXPECT_EQ(warn.str().find(engine::QuotedPath(path) + ":1: not \"level N\"") != std::string::npos,
+                  !reachable)
+            << warn.str();
     }
 }
 

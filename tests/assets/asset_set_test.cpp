@@ -247,7 +247,9 @@ TEST_P(AssetFile, LoadsAndServesTheGame) {
         // The floor grating is loaded see-through, as the game has it, but is
         // painted on a solid plate so the void never shows through a floor.
         const bool solidGrating = a.path == "\\media\\mreza1.bmp";
-        if (solidGrating) EXPECT_EQ(clear, 0u) << "the void shows through the floor grating";
+        if (solidGrating) {
+            EXPECT_EQ(clear, 0u) << "the void shows through the floor grating";
+        }
         if (a.kind == Kind::SeeThrough && !solidGrating) {
             EXPECT_GT(clear, 0u) << "loaded see-through but has no see-through texel";
             EXPECT_LT(clear, all) << "wholly see-through";

@@ -99,6 +99,12 @@ if [ -e "$man" ]; then
   # The words of each option are the same in both.
   "$prefix/bin/velmora" --help | sed -n 's/^  --windowed *//p' >"$work/help.windowed"
   grep -qiF "$(cat "$work/help.windowed")" "$work/man.txt" || fail "velmora.6 and --help describe --windowed differently"
+  # The files the game writes besides those named on the command line, what
+  # decides where they go, and the controls beyond the keyboard's.
+  for word in settings.ini settings.ini.bak velmora/progress XDG_CONFIG_HOME XDG_STATE_HOME HOME \
+              Pause F1 Gamepad; do
+    grep -qF -- "$word" "$work/man.txt" || fail "velmora.6 does not mention $word"
+  done
 fi
 
 # --- 3. the installed game runs from elsewhere and writes only where asked -------

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/options.h"
+#include "app/usage.h"
 #include "support/fixture_files.h"
 #include "support/run_velmora.h"
 
@@ -62,18 +65,36 @@ TEST(CommandLine, LangChoosesEnglishOrSlovak) {
 TEST(CommandLine, UnwritableScreenshotIsRefusedAtTheStart) {
     fixture::TempFolder folder;
     const std::string data = " --data " + std::string(VELMORA_DATA_DIR);
-    const std::string cases[] = {
-        "--windowed --screenshot 100000:/nonexistent/folder/shot.png",
-        "--windowed --screenshot 3:" + folder.Path(),  // a folder, not a file
-        "--windowed --screenshot 1:" + folder.Path() + "/ok.png --screenshot 900000:/nonexistent/x.png",
+    const std::string readOnly = folder.Path() + "/mine.png";
+    folder.Write("mine.png", {'p', 'n', 'g'});
+    ::chmod(readOnly.c_str(), 0444);
+    struct Case {
+        std::string args;
+        const char* says;
+    } cases[] = {
+        {"--windowed --screenshot 100000:/nonexistent/folder/shot.png", "option --screenshot: cannot write"},
+        {"--windowed --screenshot 3:" + folder.Path(), "is a folder"},
+        {"--windowed --screenshot 1:" + folder.Path() + "/ok.png --screenshot 900000:/nonexistent/x.png",
+         "option --screenshot: cannot write"},
+        // A device is refused, never written over or removed (run as root it
+        // would otherwise be replaced by a file).
+        {"--windowed --screenshot 10:/dev/full", "\"/dev/full\": not a regular file"},
+        {"--windowed --screenshot 10:" + readOnly, "is read-only"},
+        {"--headless --trace " + folder.Path(), "option --trace: cannot write"},
+        {"--headless --record " + readOnly, "option --record: cannot write"},
     };
-    for (const std::string& args : cases) {
-        const ProgramRun o = RunVelmora("--frames 2" + data + " " + args);
-        EXPECT_EQ(o.status, 2) << args << "\n" << o.output;
-        EXPECT_NE(o.output.find("option --screenshot: cannot write"), std::string::npos) << args << "\n" << o.output;
+    for (const Case& c : cases) {
+        const ProgramRun o = RunVelmora("--frames 2" + data + " " + c.args);
+        EXPECT_EQ(o.status, 2) << c.args << "\n" << o.output;
+        EXPECT_NE(o.output.find(c.says), std::string::npos) << c.args << "\n" << o.output;
         EXPECT_EQ(o.output.find("error:"), std::string::npos) << "refused before anything ran\n" << o.output;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/ok.png")) << "the check leaves no file behind";
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    std::ifstream in(readOnly);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "png");
 }
 
 // No X, no Wayland and no --headless: SDL would draw into memory and the game
@@ -115,7 +136,8 @@ TEST(CommandLine, WriteErrorsEndWithStatusOne) {
         const ProgramRun o = RunVelmora("--headless --frames 50 --data " + std::string(VELMORA_DATA_DIR) + " " +
                                         option + " /dev/full");
         EXPECT_EQ(o.status, 1) << option << "\n" << o.output;
-        EXPECT_NE(o.output.find("cannot write /dev/full"), std::string::npos) << option << "\n" << o.output;
+        EXPECT_NE(o.output.find("cannot write \"/dev/full\": No space left on device"), std::string::npos)
+            << option << "\n" << o.output;
     }
 }
 
@@ -136,6 +158,74 @@ TEST(CommandLine, ASignalEndsAHeadlessRunCleanly) {
     }
 }
 
+// A headless replay without --frames ends a short tail after its last event
+// (a trace of it stays small); --frames still wins.
+TEST(CommandLine, AHeadlessReplayEndsAfterItsLastEvent) {
+    fixture::TempFolder folder;
+    const std::string text = "velmora-replay 1\n0 dt 1\n30 down SPACE\n32 up SPACE\n";
+    folder.Write("short.replay", std::vector<uint8_t>(text.begin(), text.end()));
+    const std::string input = " --input " + folder.Path() + "/short.replay";
+    ProgramRun o = RunTraced(input);
+    EXPECT_EQ(o.status, 0) << o.output;
+    EXPECT_EQ(o.trace.size(), static_cast<size_t>(33 + usage::kReplayTailFrames));
+    o = RunTraced(input + " --frames 10");
+    EXPECT_EQ(o.trace.size(), 10u);
+    o = RunTraced(input + " --frames 500");
+    EXPECT_EQ(o.trace.size(), 500u);
+    EXPECT_NE(RunVelmora("--help").output.find(std::to_string(usage::kReplayTailFrames) + " frames after"),
+              std::string::npos);
+}
+
+// A file the game needs that is there but cannot be read is reported as what
+// it is, not as missing.
+TEST(CommandLine, AnUnreadableDataFileIsNamedForItsCause) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        const char* folderInstead;  // a game file made a folder
+        bool lockFolder;  // the data folder made mode 000
+        const char* says;
+    } cases[] = {
+        {"setup.txt a folder", "setup.txt", false, "setup.txt cannot be read: "},
+        {"a texture a folder", "media/kam1.bmp", false, "kam1.bmp\" is a folder"},
+        {"the folder locked", nullptr, true, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        if (c.lockFolder && ::geteuid() == 0) continue;  // root reads it anyway
+        fixture::TempFolder data;
+        const fs::path real(VELMORA_DATA_DIR);
+        for (const fs::directory_entry& e : fs::directory_iterator(real))
+            if (e.path().filename() != "media") fs::create_symlink(e.path(), fs::path(data.Path()) / e.path().filename());
+        fs::create_directory(fs::path(data.Path()) / "media");
+        for (const fs::directory_entry& e : fs::directory_iterator(real / "media"))
+            fs::create_symlink(e.path(), fs::path(data.Path()) / "media" / e.path().filename());
+        if (c.folderInstead) {
+            fs::remove(fs::path(data.Path()) / c.folderInstead);
+            fs::create_directory(fs::path(data.Path()) / c.folderInstead);
+        }
+        if (c.lockFolder) ::chmod(data.Path().c_str(), 0);
+        const ProgramRun o = RunVelmora("--headless --level 1 --frames 20 --data " + data.Path());
+        if (c.lockFolder) ::chmod(data.Path().c_str(), 0755);
+        EXPECT_EQ(o.status, 1) << c.what << "\n" << o.output;
+        EXPECT_NE(o.output.find(c.says), std::string::npos) << c.what << "\n" << o.output;
+        EXPECT_EQ(o.output.find("missing"), std::string::npos) << c.what << "\n" << o.output;
+    }
+}
+
+// Folder names from the environment reach the terminal escaped and short.
+TEST(CommandLine, FolderNamesFromTheEnvironmentAreQuoted) {
+    const std::string huge(120000, 'x');
+    const std::string env = "env XDG_DATA_DIRS=\"$(printf '/\\033[2J\\033[31mred\\007')\":/" + huge + " ";
+    for (const char* args : {"--help", "--headless --frames 2 --data /nonexistent"}) {
+        const ProgramRun o = RunVelmora(args, env);
+        EXPECT_EQ(o.output.find('\x1b'), std::string::npos) << args;
+        EXPECT_EQ(o.output.find('\a'), std::string::npos) << args;
+        EXPECT_LT(o.output.size(), 6000u) << args;
+    }
+    const ProgramRun help = RunVelmora("--help", env);
+    EXPECT_NE(help.output.find("\"/\\x1b[2J\\x1b[31mred\\x07/velmora\""), std::string::npos) << help.output;
+}
+
 TEST(CommandLine, BadReplayLineIsRefusedWithStatusTwo) {
     fixture::TempFolder folder;
     const std::string text = "velmora-replay 1\n0 down SPACE\n5 jump UP\n";
@@ -143,7 +233,7 @@ TEST(CommandLine, BadReplayLineIsRefusedWithStatusTwo) {
     const ProgramRun o = RunVelmora("--headless --data " + std::string(VELMORA_DATA_DIR) + " --input " +
                                  folder.Path() + "/bad.replay --frames 10");
     EXPECT_EQ(o.status, 2) << o.output;
-    EXPECT_NE(o.output.find("bad.replay:3: unknown event \"jump\""), std::string::npos) << o.output;
+    EXPECT_NE(o.output.find("bad.replay\":3: unknown event \"jump\""), std::string::npos) << o.output;
 }
 
 TEST(CommandLine, HelpAndVersion) {

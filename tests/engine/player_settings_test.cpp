@@ -37,7 +37,7 @@ const ParseCase kParse[] = {
                 s.Keys(Action::Jump) == ActionKeys{key::Space, key::Mouse1} &&
                 s.Keys(Action::Fire) == ActionKeys{key::M, 0};
      }},
-    {"[keys]\nleave = none\n[gamepad]\ndead_zone = 90\n", 0, "",
+    {"[keys]\nleave = none\n[gamepad]\ndead_zone = 90\n", 2, "leave has no key",
      [](const PlayerSettings& s) {
          return s.Keys(Action::Leave) == ActionKeys{0, 0} && s.deadZone == 90;
      }},
@@ -61,6 +61,15 @@ const ParseCase kParse[] = {
     {"[cheats]\ngod = yes\n[sound]\nmusic_volume = 7\n", 1, "unknown section",
      [](const PlayerSettings& s) { return s.musicVolume == 7; }},
     {"[sound\nmusic_volume = 7\n", 1, "cannot read", [](const PlayerSettings& s) { return s.musicVolume == 100; }},
+    // Keys the file gives twice, or takes from an action until it has none:
+    // taken as written, and told of.
+    {"[keys]\nfire = SPACE, MOUSE1\njump = SPACE\n", 3, "SPACE is given to both fire (line 2) and jump",
+     [](const PlayerSettings& s) {
+         return s.Keys(Action::Jump) == ActionKeys{key::Space, 0} &&
+                s.Keys(Action::Fire) == ActionKeys{0, key::Mouse1};
+     }},
+    {"[keys]\njump = M, MOUSE1\n", 2, "fire is left without a key",
+     [](const PlayerSettings& s) { return s.Keys(Action::Fire) == ActionKeys{0, 0}; }},
     {"\xEF\xBB\xBF[sound]\r\nmusic_volume = 7\r\njust words\r\n", 3, "no name = value",
      [](const PlayerSettings& s) { return s.musicVolume == 7; }},
 };
@@ -96,8 +105,13 @@ TEST(SettingsFile, WhatIsWrittenReadsBackTheSame) {
     s.Keys(Action::Leave) = {0, 0};
     std::vector<SettingsWarning> w;
     EXPECT_EQ(ParseSettings(FormatSettings(s), w), s);
-    EXPECT_TRUE(w.empty());
+    // Only the cleared action is told of, and it is no fault of the file.
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_FALSE(w[0].fault);
+    EXPECT_NE(w[0].message.find("leave has no key"), std::string::npos) << w[0].message;
+    w.clear();
     EXPECT_EQ(ParseSettings(FormatSettings(PlayerSettings()), w), PlayerSettings());
+    EXPECT_TRUE(w.empty());
 }
 
 TEST(Bindings, PlayTranslatesThePhysicalKeyToTheActionsCode) {

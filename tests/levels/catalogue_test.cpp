@@ -630,12 +630,16 @@ TEST(EnemiesAlongTheReplays, StandAndLieOnTheirFloor) {
                                  std::to_string(at.y) + (ge.e->Zivot <= 0 ? " (dead)" : "");
             }
         });
-        for (const auto& [who, frames] : off)
+        for (const auto& [who, frames] : off) {
             if (!kStillOverTheEdge.count({r.file, who}))
                 ADD_FAILURE() << r.file << ": " << who << " off its floor on " << frames << " frames, first "
                               << first[who];
-        for (const auto& [file, who] : kStillOverTheEdge)
-            if (file == r.file) EXPECT_TRUE(off.count(who)) << file << ": " << who << " lies on its floor now";
+        }
+        for (const auto& [file, who] : kStillOverTheEdge) {
+            if (file == r.file) {
+                EXPECT_TRUE(off.count(who)) << file << ": " << who << " lies on its floor now";
+            }
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/quote.h"
 #include "platform/display.h"
 #include "support/fixture_files.h"
 #include "support/run_velmora.h"
@@ -94,9 +95,9 @@ TEST_F(PlayerFiles, ABadLineIsOneWarningAndTheFileStaysAsItWas) {
     Write(progress(), "level nine\n");
     const ProgramRun run = Play("--level 2 --frames 30");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(Count(run.output, settings() + ":3: bad value \"loud\" for effects_volume"), 1u) << run.output;
+    EXPECT_EQ(Count(run.output, engine::QuotedPath(settings()) + ":3: bad value \"loud\" for effects_volume"), 1u) << run.output;
     EXPECT_NE(run.output.find("kept 100"), std::string::npos) << run.output;
-    EXPECT_EQ(Count(run.output, progress() + ":1:"), 1u) << run.output;
+    EXPECT_EQ(Count(run.output, engine::QuotedPath(progress()) + ":1:"), 1u) << run.output;
     EXPECT_EQ(Read(settings()), text);
     EXPECT_EQ(Read(progress()), "level nine\n") << "a file the game cannot read is left to the player";
 }

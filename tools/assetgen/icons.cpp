@@ -21,15 +21,21 @@ namespace {
 float IconRadius(float size) { return size * 0.47f; }
 
 void WritePng(const std::string& path, const Canvas& c) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     const std::vector<uint8_t> rgba = c.ToRgba8();
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(c.Width());
     image.height = static_cast<png_uint_32>(c.Height());
     image.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr))
+    // Encoded in memory, then written whole as every other file.
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr))
         throw std::runtime_error("cannot write " + path + ": " + image.message);
+    std::vector<uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr))
+        throw std::runtime_error("cannot write " + path + ": " + image.message);
+    bytes.resize(size);
+    WriteBytes(path, bytes);
 }
 
 std::string Hex(const Col& c) {

@@ -3,11 +3,11 @@
 //   velmora-manpage VERSION DATE OUT
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <string>
 
 #include "app/usage.h"
+#include "engine/file_writer.h"
 
 namespace {
 
@@ -57,15 +57,22 @@ std::string Page(const std::string& version, const std::string& date) {
     Keys(m, std::begin(usage::kPlayKeys), std::end(usage::kPlayKeys));
     m += ".SS In the menus\n";
     Keys(m, std::begin(usage::kMenuKeys), std::end(usage::kMenuKeys));
+    m += ".SS Gamepad\nAny controller SDL knows, plugged in before or during the game.\n";
+    Keys(m, std::begin(usage::kGamepadKeys), std::end(usage::kGamepadKeys));
     m += ".SH FILES\n" + Sentence(usage::kDataSearchHeading) + "\n";
     for (const char* rule : usage::kDataSearchRules) m += ".IP \\(bu 2\n" + Sentence(rule) + "\n";
     m += ".PP\nThe folder holds\n.IR setup.txt ,\n"
          "the pictures and the folders\n.IR media ,\n.IR sounds ,\n.IR english ,\n.IR czech\nand\n.IR drav ;\n"
          "file names are matched without regard to letter case. The game only reads it: traces, recordings and "
          "screenshots go to the files named on the command line.\n";
-    m += ".SH ENVIRONMENT\n.TP\n.B XDG_DATA_DIRS\n"
-         "The folders searched for\n.I velmora\n"
-         "after the ones beside the executable, separated by colons; empty and relative entries are ignored.\n";
+    m += ".PP\nA played run (with a window and without\n.BR \\-\\-input )\n"
+         "also reads and writes the player's own files:\n";
+    for (const usage::PlayerFile& f : usage::kPlayerFiles)
+        m += ".TP\n.I " + Roff(f.path) + "\n" + Sentence(f.text) + "\n";
+    m += ".PP\n" + Roff(usage::kPlayerFilesNote) + "\n";
+    m += ".SH ENVIRONMENT\n";
+    for (const usage::Variable& v : usage::kEnvironment)
+        m += ".TP\n.B " + Roff(v.name) + "\n" + Sentence(v.text) + "\n";
     m += ".SH EXIT STATUS\n";
     for (const usage::Status& s : usage::kExitStatus)
         m += ".TP\n.B " + std::to_string(s.status) + "\n" + Sentence(s.text) + "\n";
@@ -79,11 +86,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: velmora-manpage VERSION DATE OUT\n");
         return 2;
     }
-    std::ofstream out(argv[3], std::ios::binary);
-    out << Page(argv[1], argv[2]);
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "velmora-manpage: cannot write %s\n", argv[3]);
+    const std::string why = engine::WriteWholeFile(argv[3], Page(argv[1], argv[2]));
+    if (!why.empty()) {
+        std::fprintf(stderr, "velmora-manpage: cannot write %s: %s\n", argv[3], why.c_str());
         return 1;
     }
     return 0;

@@ -13,10 +13,12 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "flow/startup.h"
 #include "enemies/models.h"
+#include "engine/file_writer.h"
 #include "engine/gl/png_io.h"
 #include "engine/headless/headless.h"
+#include "engine/quote.h"
+#include "flow/startup.h"
 #include "levels/level_table.h"
 #include "plan.h"
 #include "routes.h"
@@ -115,9 +117,8 @@ int main(int argc, char** argv) {
         const levelmap::Raster r = levelmap::DrawPlan(plan);
         engine::WritePng(out, r.width, r.height, r.rgba);
         if (!json.empty()) {
-            std::ofstream f(json);
-            f << levelmap::PlanJson(plan);
-            if (!f) throw std::runtime_error("cannot write " + json);
+            const std::string why = engine::WriteWholeFile(json, levelmap::PlanJson(plan));
+            if (!why.empty()) throw std::runtime_error("cannot write " + engine::QuotedPath(json) + ": " + why);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velmora-map: error: %s\n", e.what());

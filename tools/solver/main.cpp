@@ -16,11 +16,12 @@
 #include <sstream>
 #include <string>
 
-#include "flow/game_loop.h"
 #include "driver.h"
-#include "game_pilot.h"
+#include "engine/file_writer.h"
 #include "engine/headless/headless.h"
 #include "engine/replay/replay.h"
+#include "flow/game_loop.h"
+#include "game_pilot.h"
 #include "routes.h"
 
 namespace {
@@ -92,9 +93,7 @@ public:
     // Writes the replay with a closing comment; false when the file cannot be written.
     bool Write(const std::string& path, const std::string& closing) {
         replay_ << closing;
-        std::ofstream out(path);
-        out << replay_.str();
-        return static_cast<bool>(out);
+        return engine::WriteWholeFile(path, replay_.str()).empty();
     }
 
 private:

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/file_writer.h"
+#include "engine/quote.h"
 #include "engine/types.h"
 
 namespace engine {
@@ -83,29 +85,31 @@ bool ReadRows(FILE* f, std::vector<uint8_t>* pixels, int* width, int* height, Pn
 
 void WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4)
-        throw Error("cannot write " + path + ": no picture to write");
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) throw Error("cannot write " + path + ": " + std::strerror(errno));
+        throw Error("cannot write " + QuotedPath(path) + ": no picture to write");
+    // A new file beside the target, renamed over it when whole: a full disk
+    // leaves the old picture (or a device named by mistake) as it was.
+    FileWriter out;
+    if (!out.Open(path)) throw Error("cannot write " + QuotedPath(path) + ": " + out.Error());
     std::vector<png_bytep> rows(static_cast<size_t>(height));
     for (int y = 0; y < height; ++y)
         rows[y] = const_cast<png_bytep>(rgba.data() + static_cast<size_t>(y) * width * 4);
     PngError err;
-    const bool ok = WriteRows(f, width, height, rows.data(), &err);
-    const bool closed = std::fclose(f) == 0;
-    if (!ok || !closed) {
-        std::remove(path.c_str());
-        throw Error("cannot write " + path + ": " + (err.message[0] ? err.message : "write failed"));
+    if (!WriteRows(out.Stream(), width, height, rows.data(), &err)) {
+        out.Abandon();
+        throw Error("cannot write " + QuotedPath(path) + ": " + (err.message[0] ? err.message : "write failed"));
     }
+    if (!out.Commit()) throw Error("cannot write " + QuotedPath(path) + ": " + out.Error());
 }
 
 Image ReadPng(const std::string& path) {
     FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) throw Error("cannot open " + path + ": " + std::strerror(errno));
+    if (!f) throw Error("cannot open " + QuotedPath(path) + ": " + std::strerror(errno));
     Image img;
     PngError err;
     const bool ok = ReadRows(f, &img.rgba, &img.width, &img.height, &err);
     std::fclose(f);
-    if (!ok) throw Error(path + " is not a readable PNG: " + (err.message[0] ? err.message : "read failed"));
+    if (!ok)
+        throw Error(QuotedPath(path) + " is not a readable PNG: " + (err.message[0] ? err.message : "read failed"));
     img.hasAlpha = false;
     return img;
 }

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "engine/file_cache.h"
+#include "engine/file_writer.h"
 #include "engine/float_text.h"
 #include "engine/names.h"
 #include "engine/quote.h"
@@ -131,7 +132,7 @@ std::vector<ReplayEvent> ParseReplay(std::string_view text, const std::string& n
             continue;
         }
         auto fail = [&](const std::string& why) {
-            throw UsageError(name + ":" + std::to_string(lineNo) + ": " + why + " (" + Quoted(line) + ")");
+            throw UsageError(QuotedPath(name) + ":" + std::to_string(lineNo) + ": " + why + " (" + Quoted(line) + ")");
         };
         const std::vector<std::string_view> w = Words(line);
         if (!sawHeader) {
@@ -163,7 +164,7 @@ std::vector<ReplayEvent> ParseReplay(std::string_view text, const std::string& n
         events.push_back(e);
         if (end == text.size()) break;
     }
-    if (!sawHeader) throw UsageError(name + ": empty replay (missing \"velmora-replay 1\")");
+    if (!sawHeader) throw UsageError(QuotedPath(name) + ": empty replay (missing \"velmora-replay 1\")");
     std::stable_sort(events.begin(), events.end(),
                      [](const ReplayEvent& a, const ReplayEvent& b) { return a.frame < b.frame; });
     return events;
@@ -179,30 +180,49 @@ std::unique_ptr<InputSource> MakeReplayInput(const std::string& path) {
     return std::make_unique<ReplayInput>(ParseReplay(text, path));
 }
 
-ReplayRecorder::ReplayRecorder(const std::string& path) : out_(path), path_(path) {
-    if (!out_) throw UsageError("--record: cannot write " + path);
-    out_ << "velmora-replay 1\n# recorded by velmora\n";
+// The recording goes to a new file beside the target, renamed over it when the
+// run ends, so a run that fails to write leaves an older recording as it was.
+ReplayRecorder::ReplayRecorder(const std::string& path) : path_(path) {
+    WriteRules rules;
+    rules.intoDevice = true;  // --record /dev/stdout
+    if (!out_.Open(path, rules))
+        throw UsageError("option --record: cannot write " + QuotedPath(path) + ": " + out_.Error());
+    Put("velmora-replay 1\n# recorded by velmora\n");
 }
 
-ReplayRecorder::~ReplayRecorder() { out_.flush(); }
+ReplayRecorder::~ReplayRecorder() {
+    // A run that ends in an error keeps the recording up to it.
+    if (!done_) out_.Commit();
+}
+
+void ReplayRecorder::Put(const std::string& text) {
+    if (done_) return;
+    if (!out_.Write(text)) {
+        done_ = true;  // the new file is removed with the writer
+        throw Error("cannot write " + QuotedPath(path_) + ": " + std::strerror(errno));
+    }
+}
 
 void ReplayRecorder::Finish() {
-    out_.flush();
-    if (!out_) throw Error("cannot write " + path_ + ": " + std::strerror(errno));
+    if (done_) return;
+    done_ = true;  // committed or failed: finished once
+    if (!out_.Commit()) throw Error("cannot write " + QuotedPath(path_) + ": " + out_.Error());
 }
 
 void ReplayRecorder::Record(int64_t frame, const InputFrame& input, float dt) {
+    std::string& lines = lines_;
+    lines.clear();
     if (dt != lastDt_) {
-        out_ << frame << " dt " << FormatFloat(dt) << '\n';
+        lines += std::to_string(frame) + " dt " + FormatFloat(dt) + '\n';
         lastDt_ = dt;
     }
     for (int code = 0; code < key::StateSize; ++code) {
         if (input.down[code] != last_.down[code])
-            out_ << frame << (input.down[code] ? " down " : " up ") << KeyName(code) << '\n';
+            lines += std::to_string(frame) + (input.down[code] ? " down " : " up ") + KeyName(code) + '\n';
     }
-    if (input.mouseDx != 0) out_ << frame << " mouse " << input.mouseDx << '\n';
+    if (input.mouseDx != 0) lines += std::to_string(frame) + " mouse " + std::to_string(input.mouseDx) + '\n';
     last_ = input;
-    if (!out_) throw Error("cannot write " + path_ + ": " + std::strerror(errno));
+    if (!lines.empty()) Put(lines);
 }
 
 }  // namespace engine

@@ -13,13 +13,13 @@
 // An event at frame n is visible to every input read made during frame n.
 #pragma once
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/backends.h"
+#include "engine/file_writer.h"
 
 namespace engine {
 
@@ -58,8 +58,11 @@ public:
     void Finish();
 
 private:
-    std::ofstream out_;
+    void Put(const std::string& text);
+    FileWriter out_;
     std::string path_;
+    std::string lines_;  // one frame's lines, kept to reuse its room
+    bool done_ = false;
     InputFrame last_;
     float lastDt_ = -1;
 };

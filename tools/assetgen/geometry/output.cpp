@@ -2,9 +2,8 @@
 #include "output.h"
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
+
+#include "files.h"
 
 namespace assetgen::geo {
 
@@ -24,14 +23,6 @@ void Bytes::CString(const std::string& s) {
     U8(0);
 }
 
-void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::filesystem::path p(path);
-    std::error_code ec;
-    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("cannot create " + path);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path);
-}
+void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) { WriteBytes(path, bytes); }
 
 }  // namespace assetgen::geo
