@@ -84,7 +84,7 @@ int Run(CommandLine cl) {
     // The player's settings and progress: only a played run, never a headless one or a replay.
     auto files = std::make_shared<PlayerFiles>(
         LoadPlayerFiles(!cl.engine.headless && cl.engine.inputFile.empty(), std::cerr));
-    ApplyToOptions(*files, cl.engine);
+    ApplyToOptions(*files, cl.engine, cl.sizeGiven);
     try {
         CheckOutputFiles(cl);
         // setup.txt is read before the display opens, so a missing one is
@@ -107,6 +107,7 @@ int Run(CommandLine cl) {
     std::unique_ptr<TraceWriter> trace;
     // What the run wrote must reach its files whole, or the run failed.
     auto finish = [&](int status) {
+        SaveWindowState(*files, g);
         if (trace) trace->Finish();
         g.ctx->FinishOutputs();
         if (const engine::FrameTimes* times = g.ctx->Times())

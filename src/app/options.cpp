@@ -116,6 +116,20 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             if (v == "slovak" || v == "sk" || v == "czech") cl.start.language = "czech";
             else if (v == "english") cl.start.language = "english";
             else bad(v, "expected english, slovak (or sk)");
+        } else if (opt == "--aspect") {
+            const std::string_view v = value();
+            if (v != "classic" && v != "wide") bad(v, "expected classic or wide");
+            cl.engine.aspect = std::string(v);
+        } else if (opt == "--size") {
+            const std::string_view v = value();
+            const size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) ||
+                !ParseNumber(v.substr(x + 1), h) || w < 320 || h < 240 || w > 16384 || h > 16384)
+                bad(v, "expected WIDTHxHEIGHT, at least 320x240, for example 1280x720");
+            cl.engine.windowWidth = w;
+            cl.engine.windowHeight = h;
+            cl.sizeGiven = true;
         } else if (opt == "--screenshot") {
             const std::string_view v = value();
             const size_t colon = v.find(':');

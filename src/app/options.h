@@ -12,6 +12,7 @@ struct CommandLine {
     std::string traceFile;
     bool help = false;
     bool version = false;
+    bool sizeGiven = false;  // --size: the window's size over the settings'
 };
 
 // Throws engine::UsageError saying which option is wrong and why.

@@ -132,10 +132,38 @@ PlayerFiles LoadPlayerFiles(bool used, std::ostream& warn) {
     return f;
 }
 
-void ApplyToOptions(const PlayerFiles& files, engine::EngineOptions& options) {
+void ApplyToOptions(const PlayerFiles& files, engine::EngineOptions& options, bool sizeGiven) {
     if (!files.used) return;
     options.windowed = options.windowed || !files.settings.fullscreen;
     options.vsync = options.vsync && files.settings.vsync;
+    if (!sizeGiven) {
+        options.windowWidth = files.settings.windowWidth;
+        options.windowHeight = files.settings.windowHeight;
+    }
+    options.windowX = files.settings.windowX;
+    options.windowY = files.settings.windowY;
+}
+
+void SaveWindowState(PlayerFiles& files, GameState& g) {
+    if (!files.used || !files.windowKnown || !g.ctx->renderer()) return;
+    engine::PlayerSettings now = *g.ctx->settings;
+    if (!g.ctx->renderer()->WindowState(now)) return;
+    const engine::PlayerSettings& was = files.windowAtStart;
+    engine::PlayerSettings s = *g.ctx->settings;
+    // Only what changed during the run: --windowed or --size alone are not
+    // the player's choice for the next run.
+    if (now.fullscreen != was.fullscreen) s.fullscreen = now.fullscreen;
+    if (now.windowWidth != was.windowWidth || now.windowHeight != was.windowHeight) {
+        s.windowWidth = now.windowWidth;
+        s.windowHeight = now.windowHeight;
+    }
+    if (now.windowX != was.windowX || now.windowY != was.windowY) {
+        s.windowX = now.windowX;
+        s.windowY = now.windowY;
+    }
+    if (s == *g.ctx->settings) return;
+    *g.ctx->settings = s;
+    if (g.ctx->overlay().host.save) g.ctx->overlay().host.save(s);
 }
 
 void ConnectPlayerFiles(std::shared_ptr<PlayerFiles> files, GameState& g, std::ostream& warn) {
@@ -143,6 +171,11 @@ void ConnectPlayerFiles(std::shared_ptr<PlayerFiles> files, GameState& g, std::o
     engine::EngineContext& ctx = *g.ctx;
     *ctx.settings = files->settings;
     ctx.overlay().ApplySound();
+    if (ctx.renderer()) {
+        ctx.renderer()->ApplyPicture(files->settings);
+        files->windowAtStart = files->settings;
+        files->windowKnown = ctx.renderer()->WindowState(files->windowAtStart);
+    }
     ctx.overlay().host.save = [files, &warn](const engine::PlayerSettings& s) {
         WriteSettingsFile(*files, s, warn);
     };

@@ -28,6 +28,9 @@ struct PlayerFiles {
     bool settingsHadFaults = false;  // saved over only after a copy (settings.ini.bak)
     int16_t reached = 0;
     bool progressHadFaults = false;  // then left as it is for this run
+    // The window as the run began, to tell what the player changed.
+    engine::PlayerSettings windowAtStart;
+    bool windowKnown = false;
 };
 
 // Reads both files (when `used`), each fault one warning on `warn` naming the
@@ -49,5 +52,9 @@ constexpr size_t kWarningsPerFile = 5;
 
 // The settings given to the engine, the options screen's saving, and the
 // progress the game keeps (the command line's --windowed and --no-vsync win).
-void ApplyToOptions(const PlayerFiles& files, engine::EngineOptions& options);
+// `sizeGiven`: --size chose the window's size.
+void ApplyToOptions(const PlayerFiles& files, engine::EngineOptions& options, bool sizeGiven = false);
 void ConnectPlayerFiles(std::shared_ptr<PlayerFiles> files, GameState& g, std::ostream& warn);
+// At the end of a run: what the player did to the window (its size and place,
+// Alt+Enter) goes into the settings file.
+void SaveWindowState(PlayerFiles& files, GameState& g);

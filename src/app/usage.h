@@ -32,6 +32,8 @@ inline constexpr Option kOptions[] = {
     {"--lang", "LANG", "the language when --level skips the choice: english (the default)\nor slovak (also sk, or czech, the name of the Slovak folder)"},
     {"--screenshot", "N:FILE", "save frame N as a PNG (needs a renderer; may be repeated)"},
     {"--no-vsync", "", "do not wait for the display between frames"},
+    {"--aspect", "SHAPE", "classic (4:3) or wide (as wide as the window, up to 21:9),\nover the settings file's aspect"},
+    {"--size", "WxH", "the window's size (with --windowed), for example 1280x720"},
     {"--timedemo", "FILE",
      "play a replay flat out (no vsync) to its last event, then print\nframes, mean, p50, p95, p99, worst frame and fps"},
     {"--help", "", "print this text and end"},

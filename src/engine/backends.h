@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/player_settings.h"
 #include "engine/scancodes.h"
 #include "engine/scene.h"
 
@@ -33,6 +34,17 @@ public:
     virtual bool HasWindow() const = 0;
     // Shows a modal message (the fatal error box); a no-op without a window.
     virtual void ShowMessage(const std::string& title, const std::string& text) { (void)title; (void)text; }
+    // The player's picture settings (aspect, render scale, anti-aliasing,
+    // texture filtering, vsync, the frame-rate cap), from the next frame on.
+    virtual void ApplyPicture(const PlayerSettings& s) { (void)s; }
+    // What the driver offers of those settings.
+    virtual VideoCapabilities Capabilities() const { return {}; }
+    // Writes the window's size, place and full-screen state into `s`; false
+    // without a window.
+    virtual bool WindowState(PlayerSettings& s) const {
+        (void)s;
+        return false;
+    }
 };
 
 // What the frame being read is for, as the engine knows it when the input is

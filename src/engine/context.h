@@ -34,6 +34,11 @@ struct EngineOptions {
     // at the rate of the turning keys.
     float padTurnDivisor = 300;
     bool timedemo = false;  // measure every frame's wall-clock duration (--timedemo)
+    // The window: "classic" or "wide" over the settings' aspect (--aspect,
+    // empty: the settings'), and its size and place when not full screen.
+    std::string aspect;
+    int windowWidth = 800, windowHeight = 600;
+    int windowX = kWindowCentred, windowY = kWindowCentred;
 };
 
 // Called at every ShowFrame with the number of the frame just shown.

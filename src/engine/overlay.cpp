@@ -54,6 +54,26 @@ constexpr const char* kActionSk[kActionCount] = {"Chôdza dopredu",  "Chôdza do
                                                  "Otáčanie vpravo", "Skok",          "Streľba",
                                                  "Spomalenie",      "Pauza",         "Opustiť level"};
 
+// The picture page's choices, in the order Left and Right go through them.
+constexpr int kSampleChoices[] = {kAutoSamples, 0, 2, 4, 8};
+struct FilterChoice {
+    TextureFiltering filter;
+    int anisotropy;
+};
+constexpr FilterChoice kFilterChoices[] = {{TextureFiltering::Auto, 8},        {TextureFiltering::Bilinear, 8},
+                                           {TextureFiltering::Trilinear, 8},   {TextureFiltering::Anisotropic, 2},
+                                           {TextureFiltering::Anisotropic, 4}, {TextureFiltering::Anisotropic, 8},
+                                           {TextureFiltering::Anisotropic, 16}};
+constexpr int kFpsChoices[] = {0, 30, 60, 75, 90, 120, 144, 165, 200, 240, 300};
+
+// The index of `value` in a list of choices, or of the nearest one below it.
+template <typename T, size_t N, typename Eq>
+int ChoiceIndex(const T (&choices)[N], Eq same) {
+    for (size_t i = 0; i < N; ++i)
+        if (same(choices[i])) return static_cast<int>(i);
+    return 0;
+}
+
 // Keys whose names are words, as a Slovak keyboard names them; letters,
 // digits and signs keep the name the layout gives them.
 struct SlovakKey {
@@ -130,6 +150,7 @@ bool Overlay::Step(const InputFrame& in, InputUse shown, InputFrame& masked) {
     } else if (paused_) {
         if (Edge(pressed, kOptionsKey)) {
             options_ = true;
+            picturePage_ = false;
             row_ = column_ = 0;
         } else if (pauseKey) {
             Resume();  // keys held through the pause act at once
@@ -139,6 +160,7 @@ bool Overlay::Step(const InputFrame& in, InputUse shown, InputFrame& masked) {
         Pause();
     } else if (shown == InputUse::Menu && Edge(pressed, kOptionsKey)) {
         options_ = true;
+        picturePage_ = false;
         row_ = column_ = 0;
     } else {
         screenUp = false;
@@ -163,12 +185,14 @@ bool Overlay::Step(const InputFrame& in, InputUse shown, InputFrame& masked) {
 void Overlay::Close() {
     options_ = false;
     capturing_ = false;
+    picturePage_ = false;
     hidden_ = before_;  // the key that closed it does not reach the game
 }
 
-void Overlay::Changed(bool video) {
+void Overlay::Changed(bool video, bool picture) {
     ApplySound();
     if (video && host.applyVideo) host.applyVideo(*settings_);
+    if (picture && host.applyPicture) host.applyPicture(*settings_);
     if (host.save) host.save(*settings_);
 }
 
@@ -189,14 +213,19 @@ void Overlay::OptionsStep(const std::array<bool, key::StateSize>& pressed) {
         }
         return;
     }
-    if (Edge(pressed, key::Escape) || Edge(pressed, kOptionsKey)) {
+    if (Edge(pressed, kOptionsKey) || (Edge(pressed, key::Escape) && !picturePage_)) {
         Close();
         return;
     }
-    if (Edge(pressed, key::Up)) row_ = (row_ + RowCount - 1) % RowCount;
-    if (Edge(pressed, key::Down)) row_ = (row_ + 1) % RowCount;
+    const int rows = picturePage_ ? PictureRowCount : RowCount;
+    if (Edge(pressed, key::Up)) row_ = (row_ + rows - 1) % rows;
+    if (Edge(pressed, key::Down)) row_ = (row_ + 1) % rows;
     const int step = Edge(pressed, key::Right) ? 1 : Edge(pressed, key::Left) ? -1 : 0;
     const bool confirm = Edge(pressed, key::Return) || Edge(pressed, key::Space) || Edge(pressed, key::NumpadEnter);
+    if (picturePage_) {
+        PictureStep(step, confirm, Edge(pressed, key::Escape));
+        return;
+    }
     const bool clear = Edge(pressed, 14) || Edge(pressed, 211);  // Backspace, Delete
     if (!step && !confirm && !clear) return;
     auto adjust = [&](int& v, int lo, int hi) {  // Left and Right, in steps of 5
@@ -228,12 +257,23 @@ void Overlay::OptionsStep(const std::array<bool, key::StateSize>& pressed) {
             s.camera = s.camera == engine::CameraView::Clear ? engine::CameraView::Classic : engine::CameraView::Clear;
             Changed(false);
             break;
+        case PictureRow:
+            if (!confirm && step <= 0) break;
+            picturePage_ = true;
+            row_ = 0;
+            break;
         case Defaults:
             if (!confirm) break;
             if (!(s == PlayerSettings())) {
-                const bool video = s.fullscreen != PlayerSettings().fullscreen || s.vsync != PlayerSettings().vsync;
-                s = PlayerSettings();
-                Changed(video);
+                // The window's own size and place are not a setting to undo.
+                PlayerSettings d;
+                d.windowWidth = s.windowWidth;
+                d.windowHeight = s.windowHeight;
+                d.windowX = s.windowX;
+                d.windowY = s.windowY;
+                const bool video = s.fullscreen != d.fullscreen || s.vsync != d.vsync;
+                s = d;
+                Changed(video, true);
             }
             break;
         case Back:
@@ -251,6 +291,91 @@ void Overlay::OptionsStep(const std::array<bool, key::StateSize>& pressed) {
     }
 }
 
+VideoCapabilities Overlay::Capabilities() const {
+    return host.capabilities ? host.capabilities() : VideoCapabilities{};
+}
+
+void Overlay::PictureStep(int step, bool confirm, bool back) {
+    PlayerSettings& s = *settings_;
+    if (back || (row_ == PictureBack && confirm)) {
+        picturePage_ = false;
+        row_ = PictureRow;
+        return;
+    }
+    // Enter goes on to the next choice, as Right does.
+    const int by = step ? step : confirm ? 1 : 0;
+    if (!by) return;
+    auto next = [by](int at, int count) { return (at + by + count) % count; };
+    switch (row_) {
+        case AspectRow:
+            s.aspect = s.aspect == engine::Aspect::Wide ? engine::Aspect::Classic : engine::Aspect::Wide;
+            break;
+        case ScaleRow: {
+            const int before = s.renderScale;
+            s.renderScale = std::clamp(s.renderScale + 25 * by, kMinRenderScale, kMaxRenderScale);
+            if (s.renderScale == before) return;
+            break;
+        }
+        case SamplesRow: {
+            const int at = ChoiceIndex(kSampleChoices, [&](int c) { return c == s.antiAliasing; });
+            s.antiAliasing = kSampleChoices[next(at, static_cast<int>(std::size(kSampleChoices)))];
+            break;
+        }
+        case FilterRow: {
+            const int at = ChoiceIndex(kFilterChoices, [&](const FilterChoice& c) {
+                return c.filter == s.textureFilter &&
+                       (c.filter != TextureFiltering::Anisotropic || c.anisotropy == s.anisotropy);
+            });
+            const FilterChoice& c = kFilterChoices[next(at, static_cast<int>(std::size(kFilterChoices)))];
+            s.textureFilter = c.filter;
+            if (c.filter == TextureFiltering::Anisotropic) s.anisotropy = c.anisotropy;
+            break;
+        }
+        case FpsRow: {
+            // From a value of the file's between two choices, to the choice on that side.
+            const int count = static_cast<int>(std::size(kFpsChoices));
+            int at = 0;
+            while (at + 1 < count && kFpsChoices[at + 1] <= s.fpsLimit) ++at;
+            if (by < 0 && kFpsChoices[at] < s.fpsLimit) ++at;
+            s.fpsLimit = kFpsChoices[next(at, count)];
+            break;
+        }
+        default: return;
+    }
+    Changed(false, true);
+}
+
+std::vector<std::pair<std::string, std::string>> Overlay::PictureLines() const {
+    const PlayerSettings& s = *settings_;
+    const VideoCapabilities caps = Capabilities();
+    const std::string unavailable = T(" (not available here)", " (tu nedostupné)");
+    std::vector<std::pair<std::string, std::string>> out;
+    out.emplace_back(T("Aspect", "Pomer strán"), s.aspect == engine::Aspect::Wide
+                                                     ? T("Wide (up to 21:9)", "Široký (do 21:9)")
+                                                     : T("Classic 4:3", "Klasický 4:3"));
+    out.emplace_back(T("Render scale", "Mierka vykresľovania"), ScaleName(s.renderScale) + " x");
+    std::string samples = s.antiAliasing == kAutoSamples ? T("Auto", "Automaticky")
+                          : s.antiAliasing == 0          ? T("Off", "Nie")
+                                                         : SamplesName(s.antiAliasing);
+    if (s.antiAliasing > caps.maxSamples) samples += unavailable;
+    out.emplace_back(T("Anti-aliasing", "Vyhladzovanie hrán"), samples);
+    std::string filter;
+    switch (s.textureFilter) {
+        case TextureFiltering::Bilinear: filter = T("Bilinear", "Bilineárne"); break;
+        case TextureFiltering::Trilinear: filter = T("Trilinear", "Trilineárne"); break;
+        case TextureFiltering::Anisotropic:
+            filter = T("Anisotropic ", "Anizotropné ") + std::to_string(s.anisotropy) + "x";
+            if (static_cast<float>(s.anisotropy) > caps.maxAnisotropy) filter += unavailable;
+            break;
+        default: filter = T("Auto", "Automaticky"); break;
+    }
+    out.emplace_back(T("Texture filtering", "Filtrovanie textúr"), filter);
+    out.emplace_back(T("Frame-rate cap", "Limit snímok"),
+                     s.fpsLimit ? std::to_string(s.fpsLimit) + T(" a second", " za sekundu") : T("None", "Žiadny"));
+    out.emplace_back(T("Back", "Späť"), "");
+    return out;
+}
+
 std::string Overlay::Label(int code) const {
     if (code == 0) return "-";
     if (code == key::Mouse1) return T("Left mouse button", "Ľavé tlačidlo myši");
@@ -266,6 +391,7 @@ std::string Overlay::Label(int code) const {
 }
 
 std::vector<std::pair<std::string, std::string>> Overlay::OptionLines() const {
+    if (picturePage_) return PictureLines();
     const PlayerSettings& s = *settings_;
     std::vector<std::pair<std::string, std::string>> out;
     auto OnOff = [&](bool v) { return std::string(v ? T("On", "Áno") : T("Off", "Nie")); };
@@ -282,6 +408,7 @@ std::vector<std::pair<std::string, std::string>> Overlay::OptionLines() const {
     }
     out.emplace_back(T("Camera", "Kamera"), s.camera == engine::CameraView::Clear ? T("Clear view", "Voľný výhľad")
                                                                                   : T("Classic", "Klasická"));
+    out.emplace_back(T("Picture...", "Obraz..."), "");
     out.emplace_back(T("Defaults", "Predvolené"), "");
     out.emplace_back(T("Back", "Späť"), "");
     return out;
@@ -337,12 +464,13 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
     } else {
         picture(shade_, 0, 0, 150, true);
         picture(panel_, kPanelX, kPanelY, 255, false);
-        text(kPanelX + 24, kPanelY + 14, T("Options", "Nastavenia"), kTitle, 24);
+        text(kPanelX + 24, kPanelY + 14, picturePage_ ? T("Picture", "Obraz") : T("Options", "Nastavenia"), kTitle, 24);
         const auto lines = OptionLines();
         picture(bar_, kPanelX + 12, kRowsTop + row_ * kRowStep - 1, 44, false);
         for (size_t i = 0; i < lines.size(); ++i) {
             const float y = kRowsTop + static_cast<float>(i) * kRowStep;
-            const bool action = static_cast<int>(i) >= FirstAction && static_cast<int>(i) < FirstAction + kActionCount;
+            const bool action =
+                !picturePage_ && static_cast<int>(i) >= FirstAction && static_cast<int>(i) < FirstAction + kActionCount;
             text(kPanelX + 32, y, lines[i].first, static_cast<int>(i) == row_ ? kTitle : kText, 12);
             if (action) {
                 const std::string& v = lines[i].second;
@@ -361,7 +489,7 @@ void Overlay::Decorate(Scene& scene, InputUse shown) {
         }
         const char* hint = capturing_ ? T("Press the new key or mouse button.   Esc  cancel",
                                           "Stlač nový kláves alebo tlačidlo myši.   Esc  zrušiť")
-                           : (row_ >= FirstAction && row_ < FirstAction + kActionCount)
+                           : (!picturePage_ && row_ >= FirstAction && row_ < FirstAction + kActionCount)
                                ? T("Enter  change    Left/Right  first or second key    Backspace  clear    Esc  back",
                                    "Enter  zmena    ←/→  prvý alebo druhý kláves    Backspace  zmazať    Esc  späť")
                                : T("Up/Down  choose    Left/Right or Enter  change    Esc  back",

@@ -22,6 +22,8 @@ namespace engine {
 struct OverlayHost {
     std::function<std::string(int code)> keyLabel;  // the layout's name of a key
     std::function<void(const PlayerSettings&)> applyVideo;  // full screen, vsync
+    std::function<void(const PlayerSettings&)> applyPicture;  // the picture page's settings
+    std::function<VideoCapabilities()> capabilities;  // what the driver offers
     std::function<bool()> fullscreenNow;  // the window as it is (Alt+Enter, --windowed)
     std::function<void(const PlayerSettings&)> save;  // the settings file
 };
@@ -38,10 +40,13 @@ public:
         DeadZone,
         FirstAction,  // then one row per Action
         ClearView = FirstAction + kActionCount,  // the camera: clear or classic
+        PictureRow,  // opens the picture page
         Defaults,
         Back,
         RowCount
     };
+    // The rows of the picture page, top to bottom.
+    enum PictureRows { AspectRow, ScaleRow, SamplesRow, FilterRow, FpsRow, PictureBack, PictureRowCount };
 
     Overlay(std::shared_ptr<PlayerSettings> settings, SoundDevice* sound);
 
@@ -70,9 +75,11 @@ public:
     int CursorRow() const { return row_; }
     int CursorColumn() const { return column_; }
     bool Capturing() const { return capturing_; }
+    bool OnPicturePage() const { return picturePage_; }
     // The letters held now, first pressed first (the code screen's key caps).
     const std::vector<char>& HeldLetters() const { return letters_; }
-    // The lines the options screen shows: label and value per row.
+    // The lines the options screen shows: label and value per row (of the
+    // page that is open).
     std::vector<std::pair<std::string, std::string>> OptionLines() const;
 
     // Applies the volumes to the sound device (at start and on every change).
@@ -82,7 +89,10 @@ public:
 
 private:
     void OptionsStep(const std::array<bool, key::StateSize>& pressed);
-    void Changed(bool video);
+    void PictureStep(int step, bool confirm, bool back);
+    std::vector<std::pair<std::string, std::string>> PictureLines() const;
+    VideoCapabilities Capabilities() const;
+    void Changed(bool video, bool picture = false);
     void Close();
     std::string Label(int code) const;
     const char* T(const char* english, const char* slovak) const { return slovak_ ? slovak : english; }
@@ -93,6 +103,7 @@ private:
     bool options_ = false;
     bool capturing_ = false;
     bool slovak_ = false;
+    bool picturePage_ = false;
     int row_ = 0;
     int column_ = 0;
     std::array<bool, key::StateSize> before_{};  // held in the last frame read

@@ -107,6 +107,45 @@ std::string KeysText(const ActionKeys& k) {
     return out.empty() ? "none" : out;
 }
 
+// A decimal scale such as 1, 0.75 or 1.25 as a whole percent.
+bool ParseScale(std::string_view s, int& percent) {
+    double v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || s.empty() || !(v >= 0.5 && v <= 2.0)) return false;
+    percent = static_cast<int>(v * 100 + 0.5);
+    return true;
+}
+
+// "off", "auto", or 2, 4, 8 samples written "2x" (or "2").
+bool ParseSamples(std::string_view s, int& samples) {
+    const std::string u = Upper(s);
+    if (u == "AUTO") return samples = kAutoSamples, true;
+    if (u == "OFF" || u == "NO" || u == "0") return samples = 0, true;
+    std::string_view n = u;
+    if (!n.empty() && n.back() == 'X') n.remove_suffix(1);
+    int v = 0;
+    if (!ParseInt(n, v) || (v != 2 && v != 4 && v != 8)) return false;
+    samples = v;
+    return true;
+}
+
+// "auto", "bilinear", "trilinear", or "anisotropic" with 2x to 16x after it.
+bool ParseFilter(std::string_view s, TextureFiltering& f, int& anisotropy) {
+    const std::string u = Upper(s);
+    if (u == "AUTO") return f = TextureFiltering::Auto, true;
+    if (u == "BILINEAR") return f = TextureFiltering::Bilinear, true;
+    if (u == "TRILINEAR") return f = TextureFiltering::Trilinear, true;
+    if (u.compare(0, 11, "ANISOTROPIC") != 0) return false;
+    std::string_view n = Trim(std::string_view(u).substr(11));
+    if (n.empty()) return f = TextureFiltering::Anisotropic, true;  // the anisotropy kept
+    if (n.back() == 'X') n.remove_suffix(1);
+    int v = 0;
+    if (!ParseInt(n, v) || (v != 2 && v != 4 && v != 8 && v != 16)) return false;
+    f = TextureFiltering::Anisotropic;
+    anisotropy = v;
+    return true;
+}
+
 // What a [keys] line for `changed` did that a player may not have meant: it
 // took a key another line of the file gave to another action, or it left an
 // action (itself or the one it took from) without any key.
@@ -133,6 +172,32 @@ std::vector<std::string> KeyNotes(const PlayerSettings& before, const PlayerSett
 }
 
 }  // namespace
+
+std::string AspectName(Aspect a) { return a == Aspect::Wide ? "wide" : "classic"; }
+
+std::string SamplesName(int samples) {
+    if (samples == kAutoSamples) return "auto";
+    if (samples <= 0) return "off";
+    return std::to_string(samples) + "x";
+}
+
+std::string FilterName(TextureFiltering f, int anisotropy) {
+    switch (f) {
+        case TextureFiltering::Bilinear: return "bilinear";
+        case TextureFiltering::Trilinear: return "trilinear";
+        case TextureFiltering::Anisotropic: return "anisotropic " + std::to_string(anisotropy) + "x";
+        default: return "auto";
+    }
+}
+
+std::string ScaleName(int percent) {
+    std::string out = std::to_string(percent / 100);
+    if (percent % 100) {
+        out += "." + std::to_string(percent % 100 / 10);
+        if (percent % 10) out += std::to_string(percent % 10);
+    }
+    return out;
+}
 
 const char* CameraViewName(CameraView v) { return v == CameraView::Classic ? "classic" : "clear"; }
 
@@ -300,6 +365,40 @@ PlayerSettings ParseSettings(std::string_view text, std::vector<SettingsWarning>
             flag(s.vsync);
         } else if (section == "VIDEO" && name == "FRAME_COUNTER") {
             flag(s.frameCounter);
+        } else if (section == "VIDEO" && name == "ASPECT") {
+            const std::string u = Upper(value);
+            if (u == "CLASSIC") s.aspect = Aspect::Classic;
+            else if (u == "WIDE") s.aspect = Aspect::Wide;
+            else
+                warn("bad value " + Quoted(value) + " for " + written + " (classic or wide); kept " +
+                     AspectName(s.aspect));
+        } else if (section == "VIDEO" && name == "RENDER_SCALE") {
+            if (!ParseScale(value, s.renderScale))
+                warn("bad value " + Quoted(value) + " for " + written + " (a number from 0.5 to 2); kept " +
+                     ScaleName(s.renderScale));
+        } else if (section == "VIDEO" && name == "ANTI_ALIASING") {
+            if (!ParseSamples(value, s.antiAliasing))
+                warn("bad value " + Quoted(value) + " for " + written + " (auto, off, 2x, 4x or 8x); kept " +
+                     SamplesName(s.antiAliasing));
+        } else if (section == "VIDEO" && name == "TEXTURE_FILTERING") {
+            if (!ParseFilter(value, s.textureFilter, s.anisotropy))
+                warn("bad value " + Quoted(value) + " for " + written +
+                     " (auto, bilinear, trilinear, or anisotropic 2x to 16x); kept " +
+                     FilterName(s.textureFilter, s.anisotropy));
+        } else if (section == "VIDEO" && name == "FPS_LIMIT") {
+            int v = 0;
+            if (!ParseInt(value, v) || (v != 0 && (v < kMinFpsLimit || v > kMaxFpsLimit)))
+                warn("bad value " + Quoted(value) + " for " + written + " (0 for none, or 30 to 300); kept " +
+                     std::to_string(s.fpsLimit));
+            else s.fpsLimit = v;
+        } else if (section == "VIDEO" && name == "WINDOW_WIDTH") {
+            number(s.windowWidth, 320, 16384);
+        } else if (section == "VIDEO" && name == "WINDOW_HEIGHT") {
+            number(s.windowHeight, 240, 16384);
+        } else if (section == "VIDEO" && (name == "WINDOW_X" || name == "WINDOW_Y")) {
+            int& field = name == "WINDOW_X" ? s.windowX : s.windowY;
+            if (Upper(value) == "CENTRED" || Upper(value) == "CENTERED") field = kWindowCentred;
+            else number(field, -32768, 32767);
         } else if (section == "GAMEPAD" && name == "DEAD_ZONE") {
             number(s.deadZone, 0, 90);
         } else if (section == "VIDEO" && name == "CAMERA") {
@@ -330,6 +429,19 @@ std::string FormatSettings(const PlayerSettings& s) {
     out += std::string("vsync = ") + (s.vsync ? "yes" : "no") + "\n";
     out += std::string("frame_counter = ") + (s.frameCounter ? "yes" : "no") + "\n";
     out += std::string("camera = ") + CameraViewName(s.camera) + "\n";
+    out += "# aspect: classic (4:3) or wide (up to 21:9); render_scale: 0.5 to 2 times the window's pixels\n";
+    out += "aspect = " + AspectName(s.aspect) + "\n";
+    out += "render_scale = " + ScaleName(s.renderScale) + "\n";
+    out +=
+        "# anti_aliasing: auto, off, 2x, 4x, 8x; texture_filtering: auto, bilinear, trilinear, anisotropic 2x..16x\n";
+    out += "anti_aliasing = " + SamplesName(s.antiAliasing) + "\n";
+    out += "texture_filtering = " + FilterName(s.textureFilter, s.anisotropy) + "\n";
+    out += "# fps_limit: 0 for none, or 30 to 300 frames a second\n";
+    out += "fps_limit = " + std::to_string(s.fpsLimit) + "\n";
+    out += "window_width = " + std::to_string(s.windowWidth) + "\n";
+    out += "window_height = " + std::to_string(s.windowHeight) + "\n";
+    out += "window_x = " + (s.windowX == kWindowCentred ? std::string("centred") : std::to_string(s.windowX)) + "\n";
+    out += "window_y = " + (s.windowY == kWindowCentred ? std::string("centred") : std::to_string(s.windowY)) + "\n";
     out += "\n[gamepad]\n";
     out += "dead_zone = " + std::to_string(s.deadZone) + "\n";
     return out;

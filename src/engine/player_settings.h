@@ -1,8 +1,9 @@
 // What a player may set on top of the game as it was: the keys of every action
-// of play, the music and effects volumes, full screen, vsync, the frame counter,
-// the camera's clear view and the gamepad's dead zone. Defaults are the game's
-// own; the text form is the settings file (an ini file, [section] and
-// name = value lines).
+// of play, the music and effects volumes, the picture (full screen, the window's
+// size and place, vsync, the frame counter, the aspect, the render scale,
+// anti-aliasing, texture filtering and a frame-rate cap), the camera's clear
+// view and the gamepad's dead zone. Defaults are the game's own; the text form
+// is the settings file (an ini file, [section] and name = value lines).
 #pragma once
 
 #include <array>
@@ -41,6 +42,25 @@ constexpr int kOptionsKey = 59;  // F1: opens the options screen, cannot be boun
 // How the chase camera is drawn: Clear draws the eye in front of whatever
 // stands between it and the alien; Classic draws it where the game puts it.
 enum class CameraView { Clear, Classic };
+// The picture's shape: the game's own 4:3 (the default), or as wide as the
+// window up to 21:9 with more of the world at the sides.
+enum class Aspect { Classic, Wide };
+// Texture filtering in the 3D scene; Auto is the renderer's own choice
+// (bilinear on a software rasteriser, trilinear with 8x anisotropy elsewhere).
+enum class TextureFiltering { Auto, Bilinear, Trilinear, Anisotropic };
+
+constexpr int kAutoSamples = -1;  // PlayerSettings::antiAliasing: the renderer's own choice
+constexpr int kWindowCentred = -100000;  // PlayerSettings::windowX/Y: in the middle of the display
+constexpr int kMinFpsLimit = 30, kMaxFpsLimit = 300;
+constexpr int kMinRenderScale = 50, kMaxRenderScale = 200;  // percent
+
+// What the driver offers, for the options screen to tell the choices it
+// cannot have; the defaults are those of a driver that has everything.
+struct VideoCapabilities {
+    int maxSamples = 8;
+    float maxAnisotropy = 16;  // 0 or 1: no anisotropic filtering
+    bool anisotropic() const { return maxAnisotropy >= 2; }
+};
 
 struct PlayerSettings {
     std::array<ActionKeys, kActionCount> keys{};
@@ -51,6 +71,16 @@ struct PlayerSettings {
     bool frameCounter = true;
     int deadZone = 25;  // percent of the stick's travel, 0..90
     CameraView camera = CameraView::Clear;  // the drawn eye only; play is the same
+    Aspect aspect = Aspect::Classic;
+    int renderScale = 100;  // percent of the window's pixels the picture is drawn at, 50..200
+    int antiAliasing = kAutoSamples;  // samples: kAutoSamples, 0 (off), 2, 4 or 8
+    TextureFiltering textureFilter = TextureFiltering::Auto;
+    int anisotropy = 8;  // with TextureFiltering::Anisotropic: 2, 4, 8 or 16
+    int fpsLimit = 0;  // frames a second at most; 0: no cap, else 30..300
+    // The window (when not full screen): its size in screen units and the
+    // place of its top-left corner, kWindowCentred for the display's middle.
+    int windowWidth = 800, windowHeight = 600;
+    int windowX = kWindowCentred, windowY = kWindowCentred;
 
     PlayerSettings();
     ActionKeys& Keys(Action a) { return keys[static_cast<size_t>(a)]; }
@@ -79,6 +109,13 @@ std::array<bool, key::StateSize> TranslateForPlay(const PlayerSettings& s,
 // the scan code in decimal; and back (0 when not a name of a bindable input).
 std::string InputName(int code);
 int InputCode(std::string_view name);
+
+// The words of the picture settings, as the settings file and the options
+// screen write them ("classic", "4x", "anisotropic 8x", "1.25").
+std::string AspectName(Aspect a);
+std::string SamplesName(int samples);
+std::string FilterName(TextureFiltering f, int anisotropy);
+std::string ScaleName(int percent);
 
 // One warning about a settings file: its line number and the message. A fault
 // is a line that could not be used; the other warnings are about keys the

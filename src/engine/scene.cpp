@@ -71,4 +71,17 @@ int CoveringPicture(const Scene& scene) {
     return cover;
 }
 
+int ScreenPicture(const Scene& scene) {
+    int screen = -1;
+    for (size_t i = 0; i < scene.pictures.size(); ++i) {
+        const Picture& p = scene.pictures[i];
+        if (!p.alive || !p.image || p.order == kOverlayOrder) continue;
+        const bool fills = p.mode == 255 || (p.position.x <= 0 && p.position.y <= 0 &&
+                                             p.position.x + static_cast<float>(p.image->width) >= 800 &&
+                                             p.position.y + static_cast<float>(p.image->height) >= 600);
+        if (fills && (screen < 0 || p.order > scene.pictures[screen].order)) screen = static_cast<int>(i);
+    }
+    return screen;
+}
+
 }  // namespace engine

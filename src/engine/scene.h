@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +106,16 @@ struct SoundSlot {
     bool alive = false;
 };
 
+// Where a 2D item stands on a picture wider than 4:3 (the wide aspect): in
+// the 4:3 box in the middle (the game's screens, the pause), or measured from
+// the picture's top-left corner (the status bar and its numbers). The classic
+// picture is the box itself.
+enum class Anchor : uint8_t { Middle, TopLeft };
+
+// Pictures the engine adds over the game's for one frame (the pause and the
+// options screen) carry this order.
+constexpr uint32_t kOverlayOrder = UINT32_MAX;
+
 struct Picture {
     std::string name;
     std::shared_ptr<const Image> image;
@@ -115,6 +126,7 @@ struct Picture {
     bool background = false;  // drawn behind the 3D scene
     int mode = 0;             // 255: stretched over the whole screen
     uint32_t order = 0;       // registration order; pictures draw in this order
+    Anchor anchor = Anchor::Middle;
     bool alive = false;
 };
 
@@ -124,6 +136,7 @@ struct TextItem {
     Color color;
     std::string font;
     float points = 14.25f;
+    Anchor anchor = Anchor::Middle;
 };
 
 struct Camera {
@@ -170,6 +183,7 @@ struct Scene {
     std::string fontName = "Arial";
     float fontPoints = 14.25f;
     Color textColor{255, 255, 255, 255};
+    Anchor textAnchor = Anchor::Middle;  // of the text drawn from now on
     bool sceneRendered = false;  // RenderScene was called this frame
 };
 
@@ -181,5 +195,12 @@ struct Scene {
 // registered of several wins. Stretched backdrops (the flight's sky, the
 // intro's Mars) carry the 3D scene over them and cover nothing.
 int CoveringPicture(const Scene& scene);
+
+// The game's picture that fills the screen this frame, or -1: one stretched
+// over it (mode 255) or one at its own size over the whole 800 x 600 view (a
+// covering picture, the menu's background, the language screen), the last
+// registered of several. On a wide picture such a frame stays 4:3 in the
+// middle, its sides filled from this picture.
+int ScreenPicture(const Scene& scene);
 
 }  // namespace engine

@@ -505,6 +505,7 @@ void Interface2DService::TintPicture(Color color, int opacity) {
 
 void Interface2DService::SetPictureBackground(bool behind) { CurrentPicture(*ctx_).background = behind; }
 void Interface2DService::SetPictureMode(int mode) { CurrentPicture(*ctx_).mode = mode; }
+void Interface2DService::SetPictureAnchor(Anchor anchor) { CurrentPicture(*ctx_).anchor = anchor; }
 
 void Interface2DService::RemovePicture() {
     Picture& p = CurrentPicture(*ctx_);
@@ -521,6 +522,7 @@ void Interface2DService::SetFont(std::string_view face, float points, bool, int)
 }
 
 void Interface2DService::SetTextColor(Color c) { ctx_->scene.textColor = c; }
+void Interface2DService::SetTextAnchor(Anchor anchor) { ctx_->scene.textAnchor = anchor; }
 
 void Interface2DService::DrawText(Vec2 position, std::string_view utf8) {
     Scene& s = ctx_->scene;
@@ -530,6 +532,7 @@ void Interface2DService::DrawText(Vec2 position, std::string_view utf8) {
     item.color = s.textColor;
     item.font = s.fontName;
     item.points = s.fontPoints;
+    item.anchor = s.textAnchor;
     s.text.push_back(std::move(item));
 }
 

@@ -249,6 +249,9 @@ public:
     void TintPicture(Color color, int opacity);
     void SetPictureBackground(bool behind3d);
     void SetPictureMode(int mode);  // 255: stretched over the whole screen
+    // On a wide picture: in the 4:3 box in the middle (the default) or from
+    // the top-left corner; drawing only, the classic picture is the box.
+    void SetPictureAnchor(Anchor anchor);
     void RemovePicture();
     // Shifts text drawn afterwards; pictures keep the positions they are given.
     void Move2D(Vec3 offset);
@@ -256,6 +259,7 @@ public:
     void SetFont(std::string_view face = "Arial", float points = 14.25f, bool bold = false,
                  int charset = 238);
     void SetTextColor(Color c);
+    void SetTextAnchor(Anchor anchor);  // of the text drawn afterwards, as SetPictureAnchor
     void DrawText(Vec2 position, std::string_view utf8);
     int Find(std::string_view name) const;
     int Count() const;

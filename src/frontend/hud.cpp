@@ -80,12 +80,14 @@ void DrawHud(GameState& g) {
     text[n++] = ' ';
     text[n++] = ' ';
     g.Interface2D.SetTextColor(g.Helper.Color(255, 255, 255, 255));
+    g.Interface2D.SetTextAnchor(engine::Anchor::TopLeft);  // over the status bar, wherever it stands
     // The frame counter can be turned on and off during a level (the options
     // screen over the pause); its tab comes and goes with it.
     const bool fps = g.Tools.FrameCounterShown();
     if (g.Interface2D.Find("fps") >= 0) {
         g.Interface2D.SelectPicture("fps");
         g.Interface2D.PlacePicture(fps ? g.Helper.Vector2(296, 0) : g.Helper.Vector2(-200, -200));
+        g.Interface2D.SetPictureAnchor(engine::Anchor::TopLeft);  // beside the status bar
     }
     if (fps) g.Interface2D.DrawText(g.Helper.Vector2(300, 0), std::string_view(text, n));
 
@@ -96,4 +98,5 @@ void DrawHud(GameState& g) {
     n = g.SlowMo > 0 ? HudNumber(Tenths(g.SlowMo), text) : (text[0] = '0', 1);
     g.Interface2D.DrawText(g.Helper.Vector2(179, 29), std::string_view(text, n));
     g.Interface2D.SetTextColor(g.Helper.Color(255, 255, 255, 255));
+    g.Interface2D.SetTextAnchor(engine::Anchor::Middle);
 }

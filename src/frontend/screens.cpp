@@ -78,6 +78,8 @@ void ObrazkyINT(GameState& g) {
 void BitMapInt(GameState& g) {
     g.Interface2D.SelectPicture("status");
     g.Interface2D.PlacePicture(g.Helper.Vector2(0, 0));
+    // On a wide screen the bar keeps to the screen's corner.
+    g.Interface2D.SetPictureAnchor(engine::Anchor::TopLeft);
 }
 
 void ShowPicture(GameState& g, float speed, std::string_view name) {

@@ -41,6 +41,28 @@ const ParseCase kParse[] = {
      [](const PlayerSettings& s) {
          return s.Keys(Action::Leave) == ActionKeys{0, 0} && s.deadZone == 90;
      }},
+    {"[video]\naspect = Wide\nrender_scale = 1.25\nanti_aliasing = 4x\ntexture_filtering = anisotropic 16x\n"
+     "fps_limit = 144\nwindow_width = 1280\nwindow_height = 720\nwindow_x = -40\nwindow_y = centred\n",
+     0, "",
+     [](const PlayerSettings& s) {
+         return s.aspect == Aspect::Wide && s.renderScale == 125 && s.antiAliasing == 4 &&
+                s.textureFilter == TextureFiltering::Anisotropic && s.anisotropy == 16 && s.fpsLimit == 144 &&
+                s.windowWidth == 1280 && s.windowHeight == 720 && s.windowX == -40 && s.windowY == kWindowCentred;
+     }},
+    {"[video]\nanti_aliasing = off\ntexture_filtering = trilinear\nfps_limit = 0\n", 0, "",
+     [](const PlayerSettings& s) {
+         return s.antiAliasing == 0 && s.textureFilter == TextureFiltering::Trilinear && s.fpsLimit == 0;
+     }},
+    {"[video]\naspect = tall\n", 2, "classic or wide",
+     [](const PlayerSettings& s) { return s.aspect == Aspect::Classic; }},
+    {"[video]\nrender_scale = 3\n", 2, "kept 1", [](const PlayerSettings& s) { return s.renderScale == 100; }},
+    {"[video]\nanti_aliasing = 3x\n", 2, "kept auto",
+     [](const PlayerSettings& s) { return s.antiAliasing == kAutoSamples; }},
+    {"[video]\ntexture_filtering = anisotropic 32x\n", 2, "kept auto",
+     [](const PlayerSettings& s) { return s.textureFilter == TextureFiltering::Auto; }},
+    {"[video]\nfps_limit = 20\n", 2, "0 for none, or 30 to 300",
+     [](const PlayerSettings& s) { return s.fpsLimit == 0; }},
+    {"[video]\nwindow_width = 100\n", 2, "kept 800", [](const PlayerSettings& s) { return s.windowWidth == 800; }},
     {"[sound]\nmusic_volume = 101\neffects_volume = 30\n", 2, "kept 100",
      [](const PlayerSettings& s) { return s.musicVolume == 100 && s.effectsVolume == 30; }},
     {"[sound]\n\nmusic_volume = loud\n", 3, "\"loud\"", [](const PlayerSettings& s) { return s.musicVolume == 100; }},
@@ -98,6 +120,14 @@ TEST(SettingsFile, WhatIsWrittenReadsBackTheSame) {
     s.fullscreen = false;
     s.frameCounter = false;
     s.deadZone = 40;
+    s.aspect = Aspect::Wide;
+    s.renderScale = 75;
+    s.antiAliasing = 8;
+    s.textureFilter = TextureFiltering::Anisotropic;
+    s.anisotropy = 4;
+    s.fpsLimit = 60;
+    s.windowWidth = 1600;
+    s.windowX = 12;
     s.camera = CameraView::Classic;
     ASSERT_TRUE(Bind(s, Action::Forward, 0, key::W));
     ASSERT_TRUE(Bind(s, Action::Forward, 1, 200));  // the Up arrow as the second key
@@ -149,10 +179,11 @@ struct Screen {
     std::shared_ptr<PlayerSettings> s = std::make_shared<PlayerSettings>();
     Overlay o{s, nullptr};
     InputFrame in, masked;
-    int saves = 0, videos = 0;
+    int saves = 0, videos = 0, pictures = 0;
     Screen() {
         o.host.save = [this](const PlayerSettings&) { ++saves; };
         o.host.applyVideo = [this](const PlayerSettings&) { ++videos; };
+        o.host.applyPicture = [this](const PlayerSettings&) { ++pictures; };
     }
     // One frame with `code` pressed, then one with it let go.
     void Tap(int code, InputUse shown = InputUse::Options) {
@@ -239,11 +270,61 @@ TEST(OptionsScreen, ValuesChangeAndAreWrittenAtOnce) {
     EXPECT_EQ(t.s->camera, engine::CameraView::Classic);
     EXPECT_EQ(t.o.OptionLines()[Overlay::ClearView].second, "Classic");
     EXPECT_EQ(t.saves, 7);
-    t.Tap(key::Down);  // Defaults
+    t.Tap(key::Down);
+    t.Tap(key::Down);  // past the picture page's row to Defaults
     ASSERT_EQ(t.o.CursorRow(), Overlay::Defaults);
     t.Tap(key::Return);
     EXPECT_EQ(*t.s, PlayerSettings());
     EXPECT_EQ(t.videos, 2);
+}
+
+TEST(OptionsScreen, ThePicturePageChangesThePictureAndTellsWhatTheDriverLacks) {
+    Screen t;
+    t.o.host.capabilities = [] {
+        VideoCapabilities c;
+        c.maxSamples = 4;
+        c.maxAnisotropy = 0;
+        return c;
+    };
+    t.Tap(kOptionsKey, InputUse::Menu);
+    for (int i = 0; i < Overlay::PictureRow; ++i) t.Tap(key::Down);
+    t.Tap(key::Return);
+    ASSERT_TRUE(t.o.OnPicturePage());
+    EXPECT_EQ(t.o.CursorRow(), Overlay::AspectRow);
+    t.Tap(key::Right);  // wide
+    t.Tap(key::Down);
+    t.Tap(key::Left);  // render scale 1 -> 0.75
+    t.Tap(key::Down);
+    for (int i = 0; i < 4; ++i) t.Tap(key::Right);  // auto, off, 2x, 4x, 8x
+    t.Tap(key::Down);
+    t.Tap(key::Left);  // texture filtering: auto -> anisotropic 16x, round the list
+    t.Tap(key::Down);
+    t.Tap(key::Left);  // no cap -> 300, round the list
+    t.Tap(key::Right);  // and back to none
+    t.Tap(key::Right);  // 30
+    EXPECT_EQ(t.s->aspect, Aspect::Wide);
+    EXPECT_EQ(t.s->renderScale, 75);
+    EXPECT_EQ(t.s->antiAliasing, 8);
+    EXPECT_EQ(t.s->textureFilter, TextureFiltering::Anisotropic);
+    EXPECT_EQ(t.s->anisotropy, 16);
+    EXPECT_EQ(t.s->fpsLimit, 30);
+    EXPECT_EQ(t.saves, 10);
+    EXPECT_EQ(t.pictures, 10) << "each change reaches the renderer at once";
+    EXPECT_EQ(t.videos, 0) << "the window is left as it is";
+    const auto lines = t.o.OptionLines();
+    ASSERT_EQ(lines.size(), static_cast<size_t>(Overlay::PictureRowCount));
+    EXPECT_EQ(lines[Overlay::ScaleRow].second, "0.75 x");
+    EXPECT_EQ(lines[Overlay::SamplesRow].second, "8x (not available here)");
+    EXPECT_EQ(lines[Overlay::FilterRow].second, "Anisotropic 16x (not available here)");
+    EXPECT_EQ(lines[Overlay::FpsRow].second, "30 a second");
+    t.Tap(key::Escape);
+    EXPECT_FALSE(t.o.OnPicturePage()) << "Esc goes back to the first page";
+    EXPECT_TRUE(t.o.OptionsOpen());
+    EXPECT_EQ(t.o.CursorRow(), Overlay::PictureRow);
+    t.Tap(key::Down);
+    t.Tap(key::Return);  // Defaults undo the picture settings
+    EXPECT_EQ(t.s->aspect, Aspect::Classic);
+    EXPECT_EQ(t.s->fpsLimit, 0);
 }
 
 TEST(OptionsScreen, ABindingTakesThePressedKeyAndEscCancels) {

@@ -88,6 +88,7 @@ struct BlockedRun {
     std::string object;  // what blocked its first frame
     Vec3 alien;  // where the alien stood then
     float heading;  // and which way it faced (radians)
+    Vec3 eye;  // where the camera stood then
     bool eyeInside;
 };
 
@@ -97,11 +98,12 @@ struct ViewFigures {
 
     std::string Runs() const {
         std::string out;
-        char line[160];
+        char line[200];
         for (const BlockedRun& r : runs) {
-            std::snprintf(line, sizeof line, "  frames %d-%d: %s, alien at %.0f %.0f %.0f facing %.2f%s\n", r.from,
-                          r.from + r.frames - 1, r.object.c_str(), r.alien.x, r.alien.y, r.alien.z, r.heading,
-                          r.eyeInside ? ", eye inside" : "");
+            std::snprintf(line, sizeof line,
+                          "  frames %d-%d: %s, alien at %.0f %.0f %.0f facing %.2f, eye at %.0f %.0f %.0f%s\n", r.from,
+                          r.from + r.frames - 1, r.object.c_str(), r.alien.x, r.alien.y, r.alien.z, r.heading, r.eye.x,
+                          r.eye.y, r.eye.z, r.eyeInside ? ", eye inside" : "");
             out += line;
         }
         return out;
@@ -123,7 +125,13 @@ ViewFigures Measure(const LevelReplayFile& r) {
             if (!m.data) continue;
             const bool in = Inside(m, eye, kNearReach);
             if (in || Cuts(m, eye, chest)) {
-                if (!blocked) what = s.name;
+                if (!blocked) {
+                    char at[96];
+                    std::snprintf(at, sizeof at, " at %.0f %.0f %.0f (y %.0f..%.0f)", m.position.x, m.position.y,
+                                  m.position.z, m.position.y + m.data->boundsMin.y * m.scale.y,
+                                  m.position.y + m.data->boundsMax.y * m.scale.y);
+                    what = s.name + at;
+                }
                 blocked = true;
                 inside |= in;
             }
@@ -135,9 +143,10 @@ ViewFigures Measure(const LevelReplayFile& r) {
             inRun = false;
             return;
         }
-        if (!inRun)
-            f.runs.push_back(
-                {static_cast<int>(g.ctx->FrameNumber()), 0, what, {g.AlienX, g.AlienY, g.AlienZ}, g.AlienAngle, false});
+        if (!inRun) {
+            const Vec3 alien{g.AlienX, g.AlienY, g.AlienZ};
+            f.runs.push_back({static_cast<int>(g.ctx->FrameNumber()), 0, what, alien, g.AlienAngle, eye, false});
+        }
         inRun = true;
         BlockedRun& run = f.runs.back();
         ++run.frames;
@@ -159,17 +168,11 @@ struct Expectation {
 // row (5 frames at 30 a second, 10 at 60).
 constexpr Expectation kGoal{"", 0.99f, 5, 0};
 
-// Replays that keep figures of their own. Level 1 keeps the layout every earlier
-// check was made against; its figures are recorded so that they do not get
-// worse. The others do not reach the goal yet, each for a drop from a high
-// floor, where the view from behind the falling alien passes under the floor
-// it left (level 4: the ledge down into the lava pit; level 6: the terrace
-// down to the lookout and the hop from the lookout; level 7, at 60 frames a
-// second: the north landing down into the twins' pit).
+// Level 1 keeps the layout every earlier check was made against; its figures
+// are recorded so that they do not get worse.
 const Expectation kOwnFigures[] = {
-    {"level1.replay", 0.992f, 8, 8},      {"level1_dt05.replay", 0.989f, 10, 20}, {"level4.replay", 0.99f, 7, 10},
-    {"level4_dt05.replay", 0.99f, 7, 18}, {"level6.replay", 0.99f, 6, 8},         {"level6_dt05.replay", 0.99f, 7, 16},
-    {"level7_dt05.replay", 0.99f, 6, 0},
+    {"level1.replay", 0.992f, 8, 8},
+    {"level1_dt05.replay", 0.989f, 10, 20},
 };
 
 const Expectation& ExpectedFor(const std::string& file) {

@@ -72,6 +72,7 @@ until_true() {  # command...: polls it until it succeeds or the deadline passes
   done
 }
 is_geometry() { [ "$(geometry)" = "$1" ]; }
+is_size() { [ "$(geometry | cut -d+ -f1)" = "$1" ]; }
 wait_for() {  # geometry
   until_true is_geometry "$1" || { echo "window is $(geometry), not $1"; return 1; }
 }
@@ -122,7 +123,8 @@ for wm in openbox none; do
   win="$(xdotool search --name '^Velmora$' | head -1)"
   xdotool windowactivate "$win" 2>/dev/null || true
   xdotool key --window "$win" alt+Return
-  if ! wait_for "800x600+$(geometry | sed 's/.*+\([0-9-]*\)+\([0-9-]*\)$/\1+\2/')" || [ "$(geometry | cut -d+ -f1)" != 800x600 ]; then
+  # a window manager places the window where it likes: only its size is the game's
+  if ! until_true is_size 800x600; then
     echo "$wm: Alt+Enter gives no 800 x 600 window"; status=1
   fi
   # the game draws its next frames at the new size

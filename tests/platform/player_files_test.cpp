@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/gl/png_io.h"
 #include "engine/quote.h"
 #include "platform/display.h"
 #include "support/fixture_files.h"
@@ -100,6 +101,24 @@ TEST_F(PlayerFiles, ABadLineIsOneWarningAndTheFileStaysAsItWas) {
     EXPECT_EQ(Count(run.output, engine::QuotedPath(progress()) + ":1:"), 1u) << run.output;
     EXPECT_EQ(Read(settings()), text);
     EXPECT_EQ(Read(progress()), "level nine\n") << "a file the game cannot read is left to the player";
+}
+
+TEST_F(PlayerFiles, TheWindowOpensAtTheSizeTheFileKeepsInItsAspect) {
+    const std::string text = "[video]\nwindow_width = 1280\nwindow_height = 720\naspect = wide\n";
+    Write(settings(), text);
+    const std::string shot = home.Path() + "/shot.png";
+    const ProgramRun run = Play("--level 1 --frames 31 --screenshot 30:\"" + shot + "\"");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const engine::Image img = engine::ReadPng(shot);
+    EXPECT_EQ(img.width, 1280);
+    EXPECT_EQ(img.height, 720);
+    // Wide: the level's picture reaches the window's edges, where classic
+    // leaves black bars 160 wide (the intermission's rock reaches in there).
+    int lit = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < 160; ++x) lit += img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + 0] > 4;
+    EXPECT_GT(lit, 50) << "the left of the window shows the level";
+    EXPECT_EQ(Read(settings()), text) << "the window was not moved or resized: the file stays";
 }
 
 TEST_F(PlayerFiles, AReplaysRunNeitherReadsNorWrites) {

@@ -909,3 +909,57 @@ TEST(Renderer, ScreenshotsReadTheFrameAsTheWindowSwitchesBetweenDirectAndScaled)
         expectFrame({250, 250, 20}, "unscaled again, kept: this frame, not the view's last one");
     }
 }
+
+// The wide aspect in a 1280 x 720 window: a cube beyond the side of the 4:3
+// view (the camera keeps its height of view) shows, and is culled in the
+// classic picture; with a screen picture the frame is 4:3 in the middle, the
+// cube gone from the sides, which show the picture's darkened copy instead.
+TEST(Renderer, WideShowsMoreAtTheSidesButKeepsScreensFourByThree) {
+    SKIP_WITHOUT_DISPLAY(std::getenv("DISPLAY") != nullptr);
+    WindowOptions w;
+    w.windowed = true;
+    w.vsync = false;
+    GlRenderer windowed(w);
+    KeepGlDriverLoaded();
+    Scene s = CameraAt(-100);
+    s.backColor = {10, 10, 10, 255};
+    auto shape = std::make_shared<MeshData>();
+    cube::Cube(*shape, {-5, -5, -5}, 10);
+    // 100 in front of the eye a 4:3 view reaches 77 to the side, 16:9 one 103.
+    s.meshes.push_back(Instance(shape, {90, 0, 0}, AddMaterial(s, {255, 255, 255, 255})));
+    ASSERT_TRUE(ResizeTo(windowed, 1280, 720, s)) << "the window did not take its new size";
+    auto brightColumns = [&](int from, int to) {
+        std::vector<uint8_t> rgba;
+        int width = 0, height = 0;
+        windowed.KeepNextFrame();
+        windowed.Present(s, 1 / 30.0f);
+        windowed.ReadFrame(rgba, width, height);  // the picture, without bars
+        int bright = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = from; x < std::min(to, width); ++x)
+                bright += rgba[(static_cast<size_t>(y) * width + x) * 4] > 100;
+        return bright;
+    };
+    PlayerSettings settings;
+    windowed.ApplyPicture(settings);
+    EXPECT_EQ(brightColumns(0, 960), 0) << "classic: the cube lies beyond the 4:3 view";
+    EXPECT_EQ(windowed.Layout().width, 960);
+    settings.aspect = Aspect::Wide;
+    windowed.ApplyPicture(settings);
+    EXPECT_GT(brightColumns(1120, 1280), 50) << "wide: the cube shows right of the 4:3 box";
+    EXPECT_EQ(windowed.Layout().boxX, 160);
+
+    // A screen picture: mid grey, at its own size over the whole 800 x 600 screen.
+    s.pictures.push_back(MakePicture(Solid(800, 600, 128, 128, 128), {0, 0}, 0, 0));
+    s.pictures.back().background = true;
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    windowed.KeepNextFrame();
+    windowed.Present(s, 1 / 30.0f);
+    windowed.ReadFrame(rgba, width, height);
+    ASSERT_EQ(width, 1280);
+    auto px = [&](int x, int y) { return rgba[(static_cast<size_t>(y) * width + x) * 4]; };
+    EXPECT_NEAR(px(1200, 360), 128 * 0.45, 4) << "the side: the picture, darkened";
+    EXPECT_NEAR(px(40, 100), 128 * 0.45, 4);
+    EXPECT_NEAR(px(640, 360), 128, 2) << "the picture itself in the middle, at its own brightness";
+}

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,7 @@
 
 namespace {
 
-constexpr int kScale = 4;  // the references are 200 x 150
-constexpr int kSmallW = 800 / kScale, kSmallH = 600 / kScale;
+constexpr int kScale = 4;  // the references are a quarter of the size each way: 200 x 150 for 800 x 600
 constexpr int kPixelTolerance = 24;
 constexpr int kChangedPixels = 40;  // of 30 000: a 160 x 160 patch of the full view is 1 600
 
@@ -37,6 +37,9 @@ struct Run {
     const char* what;
     std::string options;  // the replay and the start
     std::vector<Shot> shots;
+    int width = 800, height = 600;  // the window (--size), and so the screenshots
+    // Further checks of each full-size shot, by its name.
+    std::function<void(const std::string& name, const engine::Image& full)> check;
 };
 
 std::string Replay(const std::string& name) { return ReplayOption(name); }
@@ -46,15 +49,16 @@ std::string ScreensReplay(const std::string& name) {
 
 // The 4 x 4 mean of the full view, as RGBA rows.
 std::vector<uint8_t> Downscale(const engine::Image& img) {
-    std::vector<uint8_t> out(static_cast<size_t>(kSmallW) * kSmallH * 4, 255);
-    for (int y = 0; y < kSmallH; ++y)
-        for (int x = 0; x < kSmallW; ++x)
+    const int smallW = img.width / kScale, smallH = img.height / kScale;
+    std::vector<uint8_t> out(static_cast<size_t>(smallW) * smallH * 4, 255);
+    for (int y = 0; y < smallH; ++y)
+        for (int x = 0; x < smallW; ++x)
             for (int c = 0; c < 3; ++c) {
                 int sum = 0;
                 for (int dy = 0; dy < kScale; ++dy)
                     for (int dx = 0; dx < kScale; ++dx)
                         sum += img.rgba[((static_cast<size_t>(y) * kScale + dy) * img.width + x * kScale + dx) * 4 + c];
-                out[(static_cast<size_t>(y) * kSmallW + x) * 4 + c] =
+                out[(static_cast<size_t>(y) * smallW + x) * 4 + c] =
                     static_cast<uint8_t>((sum + kScale * kScale / 2) / (kScale * kScale));
             }
     return out;
@@ -70,17 +74,18 @@ struct Difference {
 // eight next to it, by more than the tolerance. An edge the driver puts a
 // pixel further on mixes colours that are already there and is forgiven; a
 // glow or a box on a plain background, or a layer gone, is not.
-Difference Compare(const std::vector<uint8_t>& got, const std::vector<uint8_t>& want) {
+Difference Compare(const std::vector<uint8_t>& got, const std::vector<uint8_t>& want, int smallW = 800 / kScale,
+                   int smallH = 600 / kScale) {
     Difference d;
-    for (int y = 0; y < kSmallH; ++y)
-        for (int x = 0; x < kSmallW; ++x) {
-            const uint8_t* g = &got[(static_cast<size_t>(y) * kSmallW + x) * 4];
+    for (int y = 0; y < smallH; ++y)
+        for (int x = 0; x < smallW; ++x) {
+            const uint8_t* g = &got[(static_cast<size_t>(y) * smallW + x) * 4];
             int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= kSmallW || ny >= kSmallH) continue;
-                    const uint8_t* w = &want[(static_cast<size_t>(ny) * kSmallW + nx) * 4];
+                    if (nx < 0 || ny < 0 || nx >= smallW || ny >= smallH) continue;
+                    const uint8_t* w = &want[(static_cast<size_t>(ny) * smallW + nx) * 4];
                     for (int c = 0; c < 3; ++c) {
                         lo[c] = std::min(lo[c], static_cast<int>(w[c]));
                         hi[c] = std::max(hi[c], static_cast<int>(w[c]));
@@ -104,6 +109,9 @@ bool Updating() {
 void CheckRun(const Run& run) {
     const fixture::TempFolder folder;
     std::string args = "--windowed --no-vsync --dt 1 --data \"" + std::string(VELMORA_DATA_DIR) + "\" " + run.options;
+    if (run.width != 800 || run.height != 600)
+        args += " --size " + std::to_string(run.width) + "x" + std::to_string(run.height);
+    const int smallW = run.width / kScale, smallH = run.height / kScale;
     int last = 0;
     for (const Shot& s : run.shots) {
         args += " --screenshot " + std::to_string(s.frame) + ":\"" + folder.Path() + "/" + s.name + ".png\"";
@@ -122,12 +130,13 @@ void CheckRun(const Run& run) {
     for (const Shot& s : run.shots) {
         SCOPED_TRACE(s.name);
         const engine::Image full = engine::ReadPng(folder.Path() + "/" + s.name + ".png");
-        ASSERT_EQ(full.width, 800);
-        ASSERT_EQ(full.height, 600);
+        ASSERT_EQ(full.width, run.width);
+        ASSERT_EQ(full.height, run.height);
+        if (run.check) run.check(s.name, full);
         const std::vector<uint8_t> small = Downscale(full);
         const std::string reference = std::string(VELMORA_SCREENS) + "/" + s.name + ".png";
         if (Updating()) {
-            engine::WritePng(reference, kSmallW, kSmallH, small);
+            engine::WritePng(reference, smallW, smallH, small);
             if (const char* review = std::getenv("VELMORA_SCREENS_REVIEW")) {
                 std::filesystem::create_directories(review);
                 std::filesystem::copy_file(folder.Path() + "/" + s.name + ".png",
@@ -139,12 +148,12 @@ void CheckRun(const Run& run) {
         ASSERT_TRUE(std::filesystem::exists(reference))
             << reference << " is missing; tools/screens/update.sh makes it";
         const engine::Image want = engine::ReadPng(reference);
-        ASSERT_EQ(want.width, kSmallW);
-        ASSERT_EQ(want.height, kSmallH);
-        const Difference d = Compare(small, want.rgba);
+        ASSERT_EQ(want.width, smallW);
+        ASSERT_EQ(want.height, smallH);
+        const Difference d = Compare(small, want.rgba, smallW, smallH);
         if (d.changed > kChangedPixels) {
             std::filesystem::create_directories(actualDir);
-            engine::WritePng(actualDir + "/" + s.name + ".png", kSmallW, kSmallH, small);
+            engine::WritePng(actualDir + "/" + s.name + ".png", smallW, smallH, small);
             std::filesystem::copy_file(folder.Path() + "/" + s.name + ".png", actualDir + "/" + s.name + "-full.png",
                                        std::filesystem::copy_options::overwrite_existing);
         }
@@ -235,4 +244,99 @@ TEST(Screens, Flight) {
     SKIP_WITHOUT_DISPLAY(HaveDisplay());
     CheckRun({"the closing flight", "--level 9 " + Replay("spine_flight_won.replay"),
               {{"end1", 100}, {"flight_start", 205}, {"flight", 600}, {"end2", 1150}}});
+}
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb At(const engine::Image& img, int x, int y) {
+    const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+    return {p[0], p[1], p[2]};
+}
+bool Light(Rgb p) { return std::min({p.r, p.g, p.b}) > 150; }
+
+// The status bar whole from the picture's left edge: its light panel up to x
+// 290 of the game's screen, then the dark blue box of the frame rate, at the
+// picture's scale (`unit` pixels a game pixel).
+void ExpectStatusBarAtTheCorner(const engine::Image& img, float unit) {
+    for (int x : {3, 100, 250, 285})
+        EXPECT_TRUE(Light(At(img, static_cast<int>(x * unit), static_cast<int>(8 * unit)))) << "status bar at x " << x;
+    for (int x : {310, 390}) {
+        const Rgb p = At(img, static_cast<int>(x * unit), static_cast<int>(3 * unit));
+        EXPECT_TRUE(!Light(p) && p.b > p.r && p.b > 40) << "frame-rate box at x " << x;
+    }
+}
+
+// The columns left and right of the 4:3 box in the middle of a wide shot.
+std::vector<uint8_t> Sides(const engine::Image& img) {
+    const int box = img.height * 4 / 3, left = (img.width - box) / 2;
+    std::vector<uint8_t> out;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (x < left - 1 || x > left + box) {
+                const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+                out.insert(out.end(), p, p + 3);
+            }
+    return out;
+}
+
+}  // namespace
+
+// The wide picture at 1280 x 720: the level fills it with more of the world
+// at the sides and the status bar in the picture's corner; the menu, the code
+// screen, the intro and the flight stay 4:3 in the middle over their blurred
+// copies, and no picture is stretched.
+TEST(Screens, WideLevel) {
+    SKIP_WITHOUT_DISPLAY(HaveDisplay());
+    ::Run run{"level 1, wide",
+              "--aspect wide --level 1 " + Replay("level1.replay"),
+              {{"wide_intermission", 30}, {"wide_level1", 300}},
+              1280,
+              720};
+    run.check = [](const std::string& name, const engine::Image& full) {
+        if (name == "wide_level1") ExpectStatusBarAtTheCorner(full, 720 / 600.0f);
+    };
+    CheckRun(run);
+}
+
+TEST(Screens, WideFrontEnd) {
+    SKIP_WITHOUT_DISPLAY(HaveDisplay());
+    CheckRun({"the front end, wide",
+              "--aspect wide " + ScreensReplay("front.replay"),
+              {{"wide_language", 5}, {"wide_intro_saucer", 291}, {"wide_menu", 545}, {"wide_code", 645}},
+              1280,
+              720});
+}
+
+TEST(Screens, WideFlightShowsNothingOfTheSceneAtTheSides) {
+    SKIP_WITHOUT_DISPLAY(HaveDisplay());
+    // The ship and the rocks move between the two frames; the sides, drawn
+    // from the backdrop alone, do not.
+    std::vector<uint8_t> first;
+    ::Run run{"the closing flight, wide",
+              "--aspect wide --level 9 " + Replay("spine_flight_won.replay"),
+              {{"wide_flight_start", 205}, {"wide_flight", 600}},
+              1280,
+              720};
+    run.check = [&](const std::string& name, const engine::Image& full) {
+        if (name == "wide_flight_start") first = Sides(full);
+        else EXPECT_TRUE(Sides(full) == first) << "the 3D scene reaches the sides";
+    };
+    CheckRun(run);
+}
+
+// The classic picture in a 1024 x 768 window: the game's own picture at the
+// window's pixels, text rendered at that size.
+TEST(Screens, Classic1024) {
+    SKIP_WITHOUT_DISPLAY(HaveDisplay());
+    ::Run run{"level 1 at 1024 x 768",
+              "--level 1 " + Replay("level1.replay"),
+              {{"classic1024_level1", 300}},
+              1024,
+              768};
+    run.check = [](const std::string&, const engine::Image& full) { ExpectStatusBarAtTheCorner(full, 768 / 600.0f); };
+    CheckRun(run);
+    CheckRun({"the menu at 1024 x 768", ScreensReplay("front.replay"), {{"classic1024_menu", 545}}, 1024, 768});
 }

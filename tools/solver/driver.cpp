@@ -310,14 +310,22 @@ void Driver::Fly(const GameState& g, const Step& s, Keys& k) const {
             }
             return;
         case Flight::LetGoNear:
+        case Flight::LetGoNearTurnLeft:
+        case Flight::LetGoNearTurnRight:
         case Flight::LetGoAbreast: {
             // Steer in the air (a take-off from a turning platform is only as
             // true as its last turn), then drop onto the point.
             Face(g, x, s.z, k);
-            const bool walkOn = s.jump.flight == Flight::LetGoNear
-                                    ? dist > lead + 1
-                                    : dx * engine::Sin(g.AlienAngle) + dz * engine::Cos(g.AlienAngle) > lead;
+            const bool walkOn = s.jump.flight == Flight::LetGoAbreast
+                                    ? dx * engine::Sin(g.AlienAngle) + dz * engine::Cos(g.AlienAngle) > lead
+                                    : dist > lead + 1;
             if (walkOn) k[engine::key::Up] = true;
+            const bool turnLeft = s.jump.flight == Flight::LetGoNearTurnLeft;
+            const bool turnRight = s.jump.flight == Flight::LetGoNearTurnRight;
+            if (!walkOn && (turnLeft || turnRight)) {  // over the point: turn on the way down
+                k[engine::key::Left] = turnLeft;
+                k[engine::key::Right] = turnRight;
+            }
             // Only the walking step catches a moving platform, and in the frame the
             // descent hands over to the fall both move the alien: at long frames
             // that can carry it through a platform's window. Coming down over one,
@@ -353,6 +361,11 @@ bool Driver::Land(const GameState& g, const Step& s) {
 // The keys on the ground, up to and with the take-off.
 void Driver::TakeOffKeys(const GameState& g, const Step& s, Keys& k) {
     const JumpPlan& j = s.jump;
+    // Whichever way the alien faces, on a turning platform too.
+    if (j.takeOff == TakeOff::AsFacing) {
+        if (!s.until || s.until(g)) k[engine::key::Space] = true;
+        return;
+    }
     if (j.takeOff != TakeOff::Reach && j.takeOff != TakeOff::OnTheRun && OnAnyTurningPlatform(g)) {
         TurnerTakeOffKeys(g, s, k);
         return;
@@ -363,6 +376,7 @@ void Driver::TakeOffKeys(const GameState& g, const Step& s, Keys& k) {
     const float allowance = TakeOffAllowance(g);
     const float err = Face(g, x, s.z, k);
     switch (j.takeOff) {
+        case TakeOff::AsFacing: return;  // taken above
         case TakeOff::Reach: {
             if (std::fabs(err) < 2 * allowance) k[engine::key::Up] = true;
             const bool farEnough = j.nearest <= 0 || dist > j.nearest;
@@ -456,7 +470,8 @@ void Driver::TurnerTakeOffKeys(const GameState& g, const Step& s, Keys& k) {
             return;
         }
         case TakeOff::Reach:
-        case TakeOff::OnTheRun: return;  // these take off as off a platform
+        case TakeOff::OnTheRun:
+        case TakeOff::AsFacing: return;  // these take off as off a platform
     }
 }
 

@@ -52,6 +52,9 @@ enum class Kind {
 // step off the point (Face's dead band), so the take-off allowance is the
 // larger of 0.1 rad and 0.6 of a turning step + 0.01.
 enum class TakeOff {
+    // Jump at once from where it stands, whichever way it faces: the flight turns it towards
+    // (x, z), so the view from behind starts where the alien faced (off a floor behind).
+    AsFacing,
     // Walk towards (x, z) while facing it within twice the allowance; jump once facing it
     // within the allowance, within `reach` of it and not within `nearest` (from there a short
     // landing walks the rest).
@@ -84,6 +87,10 @@ enum class Flight {
     // Face (x, z) and walk on while it lies more than a step and a half ahead along the
     // heading.
     LetGoAbreast,
+    // LetGoNear, then turn left (right) on the way down: the view from behind swings off the
+    // floor just left before the drop takes the eye down past it.
+    LetGoNearTurnLeft,
+    LetGoNearTurnRight,
 };
 enum class Done {
     NearPoint,  // standing within 12 of (x, z), by a jump or on foot

@@ -91,6 +91,20 @@ inline Step Cross(float x, float z, const char* note) { return steps::Of(Kind::C
 inline Step HopTo(float x, float z, float y, float reach, const char* note) {
     return steps::Jump(x, z, y, {TakeOff::ReachRough, Flight::LetGoNear, Done::LandedOnPoint, reach}, note);
 }
+// HopTo, turning left (right) once over the point: off a long floor, the view
+// from behind swings aside instead of trailing down through the floor just left.
+inline Step HopToTurningLeft(float x, float z, float y, float reach, const char* note) {
+    return steps::Jump(x, z, y, {TakeOff::ReachRough, Flight::LetGoNearTurnLeft, Done::LandedOnPoint, reach}, note);
+}
+inline Step HopToTurningRight(float x, float z, float y, float reach, const char* note) {
+    return steps::Jump(x, z, y, {TakeOff::ReachRough, Flight::LetGoNearTurnRight, Done::LandedOnPoint, reach}, note);
+}
+// A jump from where the alien stands, as it faces, turning in the air towards
+// (x, z) and dropping onto it at height y (else the route fails): the view
+// from behind is still where the alien faced while the jump lifts it.
+inline Step HopToFromFacing(float x, float z, float y, const char* note) {
+    return steps::Jump(x, z, y, {TakeOff::AsFacing, Flight::LetGoNear, Done::LandedOnPoint}, note);
+}
 // Fire at a point until `until` holds, whenever facing it within `spread` of
 // it at its distance: for a target that circles on the spot (a robot held at
 // the edge of its area), where leading by its speed misses.

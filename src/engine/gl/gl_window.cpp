@@ -11,14 +11,19 @@
 #endif
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/types.h"
 
 namespace engine {
 
 namespace {
-constexpr int kViewWidth = 800, kViewHeight = 600;
+
+int Place(int v) { return v == WindowOptions::kCentred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : v; }
 
 // Where the X server has the window, root coordinates; false off X.
 bool X11Geometry(SDL_Window* window, int& x, int& y, int& w, int& h) {
@@ -48,7 +53,26 @@ bool DriverAskedFor(const char* driver) {
 }
 }  // namespace
 
-GlWindow::GlWindow(const WindowOptions& options) : fullscreen_(!options.windowed), hidden_(options.hidden) {
+namespace {
+// Mesa's llvmpipe fills the frame on as many threads as the machine has; four
+// draw the game's frame as fast for less of the machine (the tiles of an
+// 800 x 600 to 1080p frame do not keep more busy). Read when the GL driver
+// starts, so set before the window opens; a player's own LP_NUM_THREADS stays.
+void ChooseRasterThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned threads = cores == 0 ? 4 : std::min(4u, cores);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+}  // namespace
+
+GlWindow::GlWindow(const WindowOptions& options)
+    : fullscreen_(!options.windowed),
+      hidden_(options.hidden),
+      windowedX_(options.x),
+      windowedY_(options.y),
+      windowedW_(std::max(options.width, 320)),
+      windowedH_(std::max(options.height, 240)) {
+    ChooseRasterThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Error(std::string("cannot open a window: no video device (") + SDL_GetError() + ")");
     // Without X or Wayland SDL settles for a driver that draws into memory: the
@@ -72,8 +96,8 @@ GlWindow::GlWindow(const WindowOptions& options) : fullscreen_(!options.windowed
     const char* const contextName = "an OpenGL 3.3 core context";
 #endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // An unscaled 800 x 600 window is drawn into directly, with a depth
-    // buffer of its own (the renderer falls back to its offscreen view when
+    // A window whose picture is drawn at its own pixels is drawn into
+    // directly, with a depth buffer of its own (the renderer falls back to its offscreen view when
     // the window has none).
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
@@ -82,8 +106,19 @@ GlWindow::GlWindow(const WindowOptions& options) : fullscreen_(!options.windowed
     if (hidden_) flags |= SDL_WINDOW_HIDDEN;
     else if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     else flags |= SDL_WINDOW_RESIZABLE;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kViewWidth, kViewHeight, flags);
+    // A remembered place that no display shows any more goes to the middle.
+    if (windowedX_ != WindowOptions::kCentred || windowedY_ != WindowOptions::kCentred) {
+        bool seen = false;
+        for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+            SDL_Rect b;
+            if (SDL_GetDisplayBounds(d, &b) == 0 && windowedX_ < b.x + b.w - 64 && windowedX_ + windowedW_ > b.x + 64 &&
+                windowedY_ >= b.y - 16 && windowedY_ < b.y + b.h - 64)
+                seen = true;
+        }
+        if (!seen) windowedX_ = windowedY_ = WindowOptions::kCentred;
+    }
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), Place(windowedX_), Place(windowedY_), windowedW_, windowedH_, flags);
     if (!window_) {
         const std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -129,14 +164,27 @@ void GlWindow::ToggleFullscreen() {
     if (hidden_) return;
     fullscreen_ = !fullscreen_;
     if (fullscreen_) {
+        WindowedPlace(windowedX_, windowedY_, windowedW_, windowedH_);
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
         CoverDisplayIfNobodyDid();
     } else {
         SDL_SetWindowFullscreen(window_, 0);
         SDL_SetWindowBordered(window_, SDL_TRUE);
-        SDL_SetWindowSize(window_, kViewWidth, kViewHeight);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        SDL_SetWindowSize(window_, windowedW_, windowedH_);
+        SDL_SetWindowPosition(window_, Place(windowedX_), Place(windowedY_));
     }
+}
+
+void GlWindow::WindowedPlace(int& x, int& y, int& w, int& h) const {
+    if (fullscreen_ || hidden_) {
+        x = windowedX_;
+        y = windowedY_;
+        w = windowedW_;
+        h = windowedH_;
+        return;
+    }
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
 }
 
 bool GlWindow::CoversDisplay() const {

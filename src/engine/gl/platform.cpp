@@ -26,7 +26,13 @@ std::unique_ptr<EngineContext> MakePlatformContext(EngineOptions options) {
     window.title = options.windowTitle;
     window.windowed = options.windowed;
     window.vsync = options.vsync;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    window.x = options.windowX == kWindowCentred ? WindowOptions::kCentred : options.windowX;
+    window.y = options.windowY == kWindowCentred ? WindowOptions::kCentred : options.windowY;
     auto renderer = std::make_unique<GlRenderer>(window);
+    if (!options.aspect.empty()) renderer->ForceAspect(options.aspect == "wide" ? Aspect::Wide : Aspect::Classic);
+    GlRenderer* glRenderer = renderer.get();
     auto input = std::make_unique<SdlInput>(renderer->Window(), std::move(replay), options.padTurnDivisor);
     SdlInput* sdlInput = input.get();
     std::shared_ptr<GlWindow> glWindow = renderer->Window();
@@ -38,13 +44,15 @@ std::unique_ptr<EngineContext> MakePlatformContext(EngineOptions options) {
                                                std::move(input), std::move(clock));
     sdlInput->UseSettings(ctx->settings);
     // The options screen names keys as the player's layout does, and applies
-    // full screen and vsync at once.
+    // full screen, vsync and the picture settings at once.
     ctx->overlay().host.keyLabel = [](int code) -> std::string {
         const int sc = SdlScancodeOf(code);
         if (!sc) return {};
         return SDL_GetKeyName(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc)));
     };
     ctx->overlay().host.fullscreenNow = [glWindow] { return glWindow->Fullscreen(); };
+    ctx->overlay().host.capabilities = [glRenderer] { return glRenderer->Capabilities(); };
+    ctx->overlay().host.applyPicture = [glRenderer](const PlayerSettings& s) { glRenderer->ApplyPicture(s); };
     ctx->overlay().host.applyVideo = [glWindow](const PlayerSettings& s) {
         if (glWindow->Fullscreen() != s.fullscreen) glWindow->ToggleFullscreen();
         if (s.vsync) {
@@ -53,6 +61,7 @@ std::unique_ptr<EngineContext> MakePlatformContext(EngineOptions options) {
             SDL_GL_SetSwapInterval(0);
         }
     };
+    glRenderer->ApplyPicture(*ctx->settings);
     return ctx;
 }
 

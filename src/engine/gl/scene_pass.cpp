@@ -241,6 +241,7 @@ glm::mat4 ScenePass::SetTransform(const Vec3& position, const Mat3& orientation,
 }
 
 void ScenePass::Submitted(GLsizei indices) {
+    triangles_ += indices / 3;
     if (flushEvery_ == 0) return;
     unflushed_ += indices / 3;
     if (unflushed_ < flushEvery_) return;
@@ -428,6 +429,7 @@ void ScenePass::Draw(const Scene& scene, const FrameView& view, ParticlePass& pa
     glCullFace(GL_BACK);
     culling_ = false;
     unflushed_ = 0;
+    triangles_ = 0;
     eye_ = view.eye;
     nearReach_ = view.nearReach;
     glDisable(GL_BLEND);

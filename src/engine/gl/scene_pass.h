@@ -36,6 +36,9 @@ public:
     // textures they and the particle systems are drawn with; lets go of the
     // other textures' copies (GpuCache::DropTextures).
     void Prepare(const Scene& scene);
+    // The triangles the last Draw sent (after the sphere culling; back faces
+    // of closed pieces count, the driver drops them).
+    int Triangles() const { return triangles_; }
 
 private:
     struct Item {
@@ -105,6 +108,7 @@ private:
     bool culling_ = false;  // back faces are skipped
     int flushEvery_ = 0;  // triangles between flushes; 0: never
     int unflushed_ = 0;
+    int triangles_ = 0;
     glm::vec3 eye_{0.0f};
     float nearReach_ = 0;
     std::vector<Item> opaque_, blended_;

@@ -16,7 +16,6 @@
 #include <deque>
 
 #include "engine/gl/gl_util.h"
-#include "engine/gl/view.h"
 #include "engine/types.h"
 
 namespace engine {
@@ -24,12 +23,13 @@ namespace engine {
 namespace {
 
 const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPos;  // pixels from the top left of the view
+layout(location = 0) in vec2 aPos;  // pixels from the top left of the picture
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in ivec2 aOriginA;  // a glyph's top-left pixel on the screen
 layout(location = 3) in uvec4 aRectA;    // and its rectangle in the atlas
 layout(location = 4) in ivec2 aOriginB;
 layout(location = 5) in uvec4 aRectB;
+uniform vec2 uHalfSize;  // half the drawn picture's size in pixels
 out vec2 vPos;
 out vec4 vColor;
 flat out ivec2 vOriginA, vOriginB;
@@ -41,7 +41,7 @@ void main() {
     vRectA = ivec4(aRectA);
     vOriginB = aOriginB;
     vRectB = ivec4(aRectB);
-    gl_Position = vec4(aPos.x / 400.0 - 1.0, 1.0 - aPos.y / 300.0, 0.0, 1.0);
+    gl_Position = vec4(aPos.x / uHalfSize.x - 1.0, 1.0 - aPos.y / uHalfSize.y, 0.0, 1.0);
 }
 )";
 
@@ -163,6 +163,7 @@ TextPass::TextPass() {
     shaping_ = hb_buffer_create();
     program_ = BuildProgram("text", kVertex, kFragment);
     uAtlas_ = glGetUniformLocation(program_, "uAtlas");
+    uHalfSize_ = glGetUniformLocation(program_, "uHalfSize");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -305,7 +306,7 @@ const TextPass::Glyph& TextPass::GlyphFor(Font& font, uint32_t glyphIndex, uint3
     return font.glyphs.back();
 }
 
-void TextPass::Layout(Font& font, const TextItem& item) {
+void TextPass::Layout(Font& font, const TextItem& item, const Frame2D& frame) {
     const char* text = item.text.c_str();
     hb_buffer_clear_contents(shaping_);
     hb_buffer_set_direction(shaping_, HB_DIRECTION_LTR);
@@ -337,8 +338,8 @@ void TextPass::Layout(Font& font, const TextItem& item) {
     if (placed_.empty()) return;
     // The line's surface starts at the item's position; a glyph that would
     // stand left of or above it moves the whole line.
-    const int originX = static_cast<int>(std::lround(item.position.x)) - minX;
-    const int originY = static_cast<int>(std::lround(item.position.y)) - minY;
+    const int originX = static_cast<int>(std::lround(frame.X(item.position.x, item.anchor))) - minX;
+    const int originY = static_cast<int>(std::lround(frame.Y(item.position.y))) - minY;
     int left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
     for (Placed& p : placed_) {
         p.x += originX;
@@ -348,7 +349,7 @@ void TextPass::Layout(Font& font, const TextItem& item) {
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y + p.glyph->h);
     }
-    if (left >= kViewWidth || top >= kViewHeight || right <= 0 || bottom <= 0) return;  // parked off screen
+    if (left >= frame.width || top >= frame.height || right <= 0 || bottom <= 0) return;  // parked off screen
 
     // Columns between glyph edges: each is drawn once, from the one or two
     // glyphs that cover it, so overlapping glyphs combine as in SDL_ttf.
@@ -461,15 +462,71 @@ void TextPass::Reserve(size_t quads) {
                  GL_STATIC_DRAW);
 }
 
-void TextPass::Draw(const std::vector<TextItem>& items) {
+bool TextPass::SameAsLastFrame(const std::vector<TextItem>& items, const Frame2D& frame) const {
+    if (items.size() != last_.size() || frame.width != lastFrame_.width || frame.height != lastFrame_.height ||
+        frame.unit != lastFrame_.unit || frame.boxX != lastFrame_.boxX || frame.boxed != lastFrame_.boxed)
+        return false;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const TextItem& a = items[i];
+        const TextItem& b = last_[i];
+        if (a.text != b.text || a.position.x != b.position.x || a.position.y != b.position.y || a.points != b.points ||
+            a.anchor != b.anchor || a.font != b.font || a.color.r != b.color.r || a.color.g != b.color.g ||
+            a.color.b != b.color.b || a.color.a != b.color.a)
+            return false;
+    }
+    return true;
+}
+
+void TextPass::Draw(const std::vector<TextItem>& items, const Frame2D& frame) {
+    // The status bar's numbers stay the same for most frames: the same text
+    // as the last frame draws the quads already in the buffer again, without
+    // shaping and uploading them anew.
+    const bool same = uploaded_ && SameAsLastFrame(items, frame);
+    if (!same) Build(items, frame);
+    if (runs_.empty()) return;
+    glBindVertexArray(vao_);
+    if (!same) {
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                        vertices_.data());
+        uploaded_ = true;
+    }
+    Begin2dState();
+    glUseProgram(program_);
+    glUniform1i(uAtlas_, 0);
+    glUniform2f(uHalfSize_, static_cast<float>(frame.width) / 2.0f, static_cast<float>(frame.height) / 2.0f);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Run& r : runs_) {
+        glBindTexture(GL_TEXTURE_2D, r.font->texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(r.first * 6 * sizeof(uint32_t)));
+    }
+    glBindVertexArray(0);
+}
+
+void TextPass::Build(const std::vector<TextItem>& items, const Frame2D& frame) {
     vertices_.clear();
     runs_.clear();
+    uploaded_ = false;
+    // What this frame drew, kept to compare the next one with (the strings
+    // keep their room, so once they are long enough nothing is allocated).
+    last_.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        last_[i].text.assign(items[i].text);
+        last_[i].font.assign(items[i].font);
+        last_[i].position = items[i].position;
+        last_[i].color = items[i].color;
+        last_[i].points = items[i].points;
+        last_[i].anchor = items[i].anchor;
+    }
+    lastFrame_ = frame;
     for (const TextItem& t : items) {
         // Far off the view, or not a number: nothing to draw.
         if (t.text.empty() || !(std::abs(t.position.x) < 1e6f && std::abs(t.position.y) < 1e6f)) continue;
-        Font& font = FontFor(t.font, t.points);
+        // Rendered at the size it is shown, not scaled from the 800 x 600 size.
+        Font& font = FontFor(t.font, t.points * frame.unit);
         const size_t first = vertices_.size() / 4;
-        Layout(font, t);
+        Layout(font, t, frame);
         const size_t quads = vertices_.size() / 4 - first;
         if (quads == 0) continue;
         if (!runs_.empty() && runs_.back().font == &font) runs_.back().count += quads;
@@ -479,19 +536,6 @@ void TextPass::Draw(const std::vector<TextItem>& items) {
     for (const std::unique_ptr<Font>& f : fonts_)
         if (f->dirty) Upload(*f);
     Reserve(vertices_.size() / 4);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
-    Begin2dState();
-    glUseProgram(program_);
-    glUniform1i(uAtlas_, 0);
-    glActiveTexture(GL_TEXTURE0);
-    for (const Run& r : runs_) {
-        glBindTexture(GL_TEXTURE_2D, r.font->texture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(r.first * 6 * sizeof(uint32_t)));
-    }
-    glBindVertexArray(0);
 }
 
 size_t TextPass::CachedGlyphs() const {

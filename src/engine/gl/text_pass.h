@@ -13,7 +13,8 @@
 // combines it (a bitwise or), so the text is what TTF_RenderUTF8_Blended drew.
 //
 // A frame's text is one vertex upload into a buffer sized once and a draw per
-// run of items in one font; once the fonts are open nothing is allocated.
+// run of items in one font, none when the text is the last frame's; once the
+// fonts are open nothing is allocated.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -23,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gl/picture_layout.h"
 #include "engine/scene.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -43,7 +45,9 @@ public:
 
     // Draws the items in order over what is in the view (blended, no depth).
     // Throws engine::Error when no font at all can be found for an item's face.
-    void Draw(const std::vector<TextItem>& items);
+    // Positions and sizes are the game's 800 x 600 screen's, placed and scaled
+    // by `frame`: a font opens at the size it is shown.
+    void Draw(const std::vector<TextItem>& items, const Frame2D& frame);
 
     // Glyphs rendered into the atlases of every font opened so far.
     size_t CachedGlyphs() const;
@@ -83,17 +87,20 @@ private:
 
     Font& FontFor(const std::string& face, float points);
     const Glyph& GlyphFor(Font& font, uint32_t glyphIndex, uint32_t codepoint);
-    void Layout(Font& font, const TextItem& item);
+    void Layout(Font& font, const TextItem& item, const Frame2D& frame);
     void AddQuad(int x0, int x1, const Placed* a, const Placed* b, const float* rgba);
     void Upload(Font& font);
     void Reserve(size_t quads);
+    bool SameAsLastFrame(const std::vector<TextItem>& items, const Frame2D& frame) const;
+    // Lays out this frame's items into vertices_ and runs_.
+    void Build(const std::vector<TextItem>& items, const Frame2D& frame);
 
     FT_Library library_ = nullptr;
     hb_buffer_t* shaping_ = nullptr;  // reused by every string
     std::vector<std::unique_ptr<Font>> fonts_;
     size_t lastFont_ = 0;
     GLuint program_ = 0, vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
-    GLint uAtlas_ = -1;
+    GLint uAtlas_ = -1, uHalfSize_ = -1;
     size_t quadCapacity_ = 0;
     // This frame's work, kept between frames so they do not allocate.
     std::vector<uint32_t> codepoints_;  // per byte of the string: the character starting there
@@ -101,6 +108,9 @@ private:
     std::vector<int> edges_;
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
+    std::vector<TextItem> last_;  // the items vertices_ was built from
+    Frame2D lastFrame_;
+    bool uploaded_ = false;  // the vertex buffer holds vertices_
 };
 
 }  // namespace engine

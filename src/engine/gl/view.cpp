@@ -9,7 +9,7 @@
 
 namespace engine {
 
-FrameView MakeFrameView(const Camera& camera) {
+FrameView MakeFrameView(const Camera& camera, float aspect) {
     FrameView v;
     glm::vec3 eye = ToGlm(camera.Eye()), target = ToGlm(camera.lookAt);
     if (!std::isfinite(eye.x + eye.y + eye.z)) eye = glm::vec3(0, 0, -100);
@@ -20,11 +20,10 @@ FrameView MakeFrameView(const Camera& camera) {
     glm::vec3 up(0, 1, 0);
     if (std::fabs(f.y) > 0.9999f) up = glm::vec3(0, 0, 1);
     v.view = glm::lookAtLH(eye, target, up);
-    v.projection = glm::perspectiveLH_NO(glm::radians(kFieldOfViewDegrees),
-                                         static_cast<float>(kViewWidth) / kViewHeight, kNearPlane, kFarPlane);
+    if (!(aspect > 0.1f && aspect < 10.0f)) aspect = static_cast<float>(kViewWidth) / kViewHeight;
+    v.projection = glm::perspectiveLH_NO(glm::radians(kFieldOfViewDegrees), aspect, kNearPlane, kFarPlane);
     v.viewProjection = v.projection * v.view;
     const float halfHeight = engine::Tan(glm::radians(kFieldOfViewDegrees) * 0.5f);
-    const float aspect = static_cast<float>(kViewWidth) / kViewHeight;
     v.nearReach = kNearPlane * std::sqrt(1.0f + halfHeight * halfHeight * (1.0f + aspect * aspect));
     v.eye = eye;
     v.forward = f;

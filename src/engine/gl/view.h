@@ -9,8 +9,8 @@
 
 namespace engine {
 
-constexpr int kViewWidth = 800, kViewHeight = 600;
-constexpr float kFieldOfViewDegrees = 60.0f;  // vertical
+constexpr int kViewWidth = 800, kViewHeight = 600;  // the game's screen, in its units
+constexpr float kFieldOfViewDegrees = 60.0f;  // vertical, at every aspect (a wider view sees more at the sides)
 constexpr float kNearPlane = 1.0f, kFarPlane = 4000.0f;
 
 struct FrameView {
@@ -22,7 +22,8 @@ struct FrameView {
     bool SphereVisible(const glm::vec3& center, float radius) const;
 };
 
-FrameView MakeFrameView(const Camera& camera);
+// `aspect`: the view's width over its height, 4:3 for the game's own picture.
+FrameView MakeFrameView(const Camera& camera, float aspect = static_cast<float>(kViewWidth) / kViewHeight);
 
 // The instance's model matrix from its position, orientation (columns are
 // its local axes in the world) and scale; and the matching normal matrix.

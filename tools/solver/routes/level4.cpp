@@ -64,9 +64,10 @@ std::vector<Step> Level4Route() {
         Go(1325, 625, "south along the column"),
         Go(1405, 620, "down onto the ledge"),
         Hop(1500, 620, 95, "over the ledge's plate"),
-        Go(1628, 620, "off the edge, down into the lava pit"),
+        HopToTurningLeft(1625, 620, -160, 100, "off the edge, down into the lava pit"),
         Hop(1725, 620, 100, "between the towers over the plate"),
         Hop(1825, 620, 100, "across and up onto the first step"),
+        Go(1840, 620, "along the first step, the view past the towers"),
         Hop(1825, 670, 52, "up onto the second step"),
         Exit(1875, 670, "to the exit diamond"),
     };

@@ -76,17 +76,27 @@ std::vector<Step> Level6Route() {
         ShootHarmless(EnemyKind::Cuciak, 0, "the cuciak on the terrace"),
         WalkUntil(400, 100, StepsShortOf(124), "to the walk's end again"),
         HopOver(400, 50, 60, "up onto the terrace"),
-        // The golem in the court, shot from the lookout's west half.
-        Go(400, 0, "across the terrace"),
-        Go(460, 0, "off its east edge, down onto the lookout"),
+        // The golem in the court, shot from the lookout's west half. The drop
+        // onto the lookout and the jump off it turn the alien in the air, so
+        // that the view from behind never sinks through the terrace.
+        Go(412, 62, "to the terrace's north-east corner"),
+        HopToTurningRight(475, 0, -60, 100, "off its east edge, down onto the lookout"),
         Go(452, 0, "back out of the golem's dust"),
+        // Fired on while in the court's middle, where its body comes to lie on the floor.
+        Until([](const GameState& g) { return g.Golem[0].X > 615 && g.Golem[0].Z > 20; },
+              "until the golem is in the court's middle"),
         ShootHarmless(EnemyKind::Golem, 0, "the golem in the court"),
-        Go(498, 0, "to the lookout's east edge"),
-        HopOver(550, 0, -50, "down onto the turning stone"),
+        Go(498, -20, "to the lookout's south-east corner"),
+        Turn(498, 200, "face north: the view swings south, off the terrace"),
+        Until([](const GameState& g) { return g.CamSmooth.Z < -80; }, "until the view is clear of the terrace"),
+        HopToFromFacing(550, 0, -50, "onto the turning stone, turning east in the air"),
         HopOver(600, 0, -70, "down into the court"),
         Go(600, 50, "north, clear of the plates"),
-        Go(672, 50, "to the court's east edge"),
-        HopOver(750, 50, -85, "down onto the first stone out"),
+        // Coming onto the first stone a little left of east, its turn brings the
+        // alien round to the second at once, before the view behind swings
+        // through the crates on the court's north-east tile.
+        Go(672, 30, "to the court's east edge, south of the crates"),
+        HopOver(750, 40, -85, "down onto the first stone out"),
         HopOver(850, 50, -100, "on to the second"),
         HopOver(950, 50, -100, "to the hall's west end"),
         // The robot, shot before the walk along its pit comes into its reach.
@@ -122,7 +132,9 @@ std::vector<Step> Level6Route() {
         Go(1185, 825, "west off the landing"),
         Go(1062, 825, "onto the plaza, waking the cuciak"),
         ShootHarmless(EnemyKind::Cuciak, 1, "the cuciak on the plaza"),
-        Go(1068, 870, "to the plaza's north row, clear of the plates"),
+        // Turning west there, the view behind passes south of the crate tower
+        // at the row's east end.
+        Go(1060, 870, "to the plaza's north row, clear of the plates"),
         Go(935, 875, "west along the north row"),
         Go(925, 898, "to the plaza's north-west corner"),
         HopOver(925, 960, -25, "up onto the turning stone"),

@@ -82,7 +82,7 @@ std::vector<Step> Level7Route() {
             }
             return true;
         }, "wait for the twins to walk off west"),
-        Go(300, 1100, "down into the twins' pit"),
+        HopToTurningLeft(300, 1100, -55, 90, "down into the twins' pit"),
         Go(400, 1100, "east, down onto the corner step out of the twins' reach"),
         Shoot(EnemyKind::BotB, 2, "the first twin"),
         Shoot(EnemyKind::BotB, 3, "the second twin"),
