@@ -71,7 +71,8 @@ async function main() {
   // Opens the page with the game's command line and files put into its file
   // system first; resolves with the exit status once the game has ended.
   async function run(args, files, during, keep) {
-    const context = keep || await browser.newContext({ viewport: { width: 1024, height: 800 } });
+    // A page of 800 x 720 gives the picture 800 x 600, the size of the desktop's references.
+    const context = keep || await browser.newContext({ viewport: { width: 800, height: 720 } });
     const page = await context.newPage();
     page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
     page.on('pageerror', (e) => errors.push(String(e)));

@@ -7,6 +7,12 @@
 
 #include <cstring>
 
+// Desktop names the renderer uses only where epoxy_has_gl_extension finds
+// their extension, which WebGL 2 does not offer.
+#ifndef GL_CLIPPING_OUTPUT_PRIMITIVES_ARB
+#define GL_CLIPPING_OUTPUT_PRIMITIVES_ARB 0x82F7
+#endif
+
 // WebGL 2 has what the renderer takes from OpenGL 3.3 (the shaders are turned
 // into GLSL ES 3.00 as they are compiled): it answers as 3.3 would.
 inline int epoxy_gl_version() { return 33; }
