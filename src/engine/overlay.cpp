@@ -217,7 +217,7 @@ void Overlay::OptionsStep(const std::array<bool, key::StateSize>& pressed) {
         Close();
         return;
     }
-    const int rows = picturePage_ ? PictureRowCount : RowCount;
+    const int rows = picturePage_ ? int{PictureRowCount} : int{RowCount};
     if (Edge(pressed, key::Up)) row_ = (row_ + rows - 1) % rows;
     if (Edge(pressed, key::Down)) row_ = (row_ + 1) % rows;
     const int step = Edge(pressed, key::Right) ? 1 : Edge(pressed, key::Left) ? -1 : 0;

@@ -39,7 +39,7 @@ struct Run {
     std::vector<Shot> shots;
     int width = 800, height = 600;  // the window (--size), and so the screenshots
     // Further checks of each full-size shot, by its name.
-    std::function<void(const std::string& name, const engine::Image& full)> check;
+    std::function<void(const std::string& name, const engine::Image& full)> check = {};
 };
 
 std::string Replay(const std::string& name) { return ReplayOption(name); }

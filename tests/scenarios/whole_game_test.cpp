@@ -27,7 +27,7 @@ struct WholeGame {
 
 const WholeGame kGames[] = {
     {"whole_game_english.replay", "english", 1, 17800},
-    {"whole_game_slovak_code5.replay", "czech", 5, 10500},
+    {"whole_game_slovak_code5.replay", "czech", 5, 11200},
 };
 
 // The few fields of a trace line the story needs, read without a full parse

@@ -34,5 +34,5 @@ run spine_quit_to_intro --frames 150
 run spine_code_level3 --frames 80
 run spine_flight_won --level 9 --frames 1300
 run whole_game_english --frames 17800
-run whole_game_slovak_code5 --frames 10500
+run whole_game_slovak_code5 --frames 11200
 run spine_options --frames 112
