@@ -4,14 +4,17 @@
 #     names, nothing above it (flow is the top, core the foundation);
 #   content/ (facts the game shares with the asset generator) includes nothing
 #     but the standard library and itself, and every game folder may include it;
-#   engine/trig.h (the game's own sine and kin) is open to every game folder;
+#   engine/trig.h (the game's own sine and kin) and engine/float_text.h (floats
+#     as text and back) are open to every game folder;
 #   the game reaches the engine only through its services, never engine/gl,
 #     engine/audio or engine/platform.h, and no backend library (SDL, OpenGL,
 #     OpenAL, libpng, FreeType, HarfBuzz, fontconfig, X11);
 #   app/ and src/main.cpp, the program around the game, include flow, core
 #     and the engine (where it picks the backends), no backend library;
 #   the engine never includes game or program code, and outside its two
-#     backends (engine/gl, engine/audio) reaches no backend library or file.
+#     backends (engine/gl, engine/audio) reaches no backend library or file;
+#   web/ (the Emscripten builds' stand-ins for the backends and their
+#     libraries) includes the engine and backend libraries only.
 # Both include forms count: <engine/gl/x.h> is the same file as "engine/gl/x.h",
 # and "SDL2/SDL.h" the same library as <SDL2/SDL.h>. Includes are written from
 # src/, so a path with ./ or ../ (which could climb into any folder) is refused,
@@ -36,6 +39,7 @@ declare -A allowed=(
   [world]="core"
   [core]="engine"
   [app]="flow core engine"
+  [web]="engine"
 )
 project_dirs=" flow space frontend levels player weapons enemies world core content app engine "
 backend_lib='^(SDL|SDL2/|GL/|GLES|EGL/|epoxy/|AL/|OpenAL/|png\.h$|pngconf\.h$|libpng|ft2build\.h$|freetype|hb\.h$|hb-|harfbuzz/|fontconfig/|X11/)'
@@ -57,6 +61,7 @@ check() {
   esac
   local backend=0
   [[ "$layer" == engine && ( "$dir" == engine/gl* || "$dir" == engine/audio* ) ]] && backend=1
+  [[ "$layer" == web ]] && backend=1
 
   if [[ "$text" =~ ^[[:space:]]*#[[:space:]]*(include|include_next|import)[[:space:]]*\<([^\>]*)\> ]]; then
     form=angle
@@ -112,11 +117,13 @@ check() {
       # The game's own trigonometry is plain arithmetic shared with the engine's
       # rotations, so every layer may take it, as it takes the standard library.
       [ "$target" = engine/trig.h ] && return
+      # So is the one way floats become text and back (the trace, replays, options).
+      [ "$target" = engine/float_text.h ] && return
       if [ -z "${allowed[$layer]+set}" ]; then
         refuse "$src/$file" "$line" "$text" "$layer/ has no row in the layer table"
       elif [[ " ${allowed[$layer]} " != *" $top "* ]]; then
         refuse "$src/$file" "$line" "$text" "$layer/ must not include $top/ (it may include ${allowed[$layer]// /, }, content)"
-      elif [[ "$top" == engine && "$layer" != app && "$target" =~ $backend_file ]]; then
+      elif [[ "$top" == engine && "$layer" != app && "$layer" != web && "$target" =~ $backend_file ]]; then
         refuse "$src/$file" "$line" "$text" "game code must not reach the platform backends"
       fi ;;
   esac

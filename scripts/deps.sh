@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing Velmora needs.
 # Safe to run again: packages already present are left alone.
-# scripts/deps.sh --list-build prints the packages the build alone needs.
+#   scripts/deps.sh              the desktop build and its tests
+#   scripts/deps.sh --web        those, and Emscripten, the Debian sources of the
+#                                libraries the browser build compiles, brotli and
+#                                chromium (scripts/web and its tests)
+#   scripts/deps.sh --list-build prints the packages the build alone needs.
 set -euo pipefail
 
 # What building the game and its data folder needs. debian/control's
@@ -11,7 +15,7 @@ BUILD=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev libopenal-dev
   libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
-  libpng-dev zlib1g-dev libx11-dev
+  libpng-dev zlib1g-dev libx11-dev libfmt-dev libfast-float-dev
 )
 if [ "${1:-}" = "--list-build" ]; then
   printf '%s\n' "${BUILD[@]}"
@@ -27,6 +31,9 @@ PACKAGES=(
   openbox xdotool x11-apps x11-utils
   desktop-file-utils appstream groff-base
 )
+if [ "${1:-}" = "--web" ]; then
+  PACKAGES+=(emscripten dpkg-dev brotli chromium)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -156,5 +157,11 @@ int main(int argc, char** argv) {
         std::printf("velmora %s\n", VELMORA_VERSION);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // In the browser a run that yielded to the page returns from main to no
+    // one (the page called it long ago): it ends the program itself.
+    std::exit(Run(std::move(cl)));
+#else
     return Run(std::move(cl));
+#endif
 }

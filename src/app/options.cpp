@@ -7,9 +7,11 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 
 #include "app/usage.h"
 #include "engine/file_cache.h"
+#include "engine/float_text.h"
 #include "engine/quote.h"
 #include "engine/replay/replay.h"
 #include "engine/types.h"
@@ -20,7 +22,10 @@ using engine::UsageError;
 
 template <typename T>
 bool ParseNumber(std::string_view s, T& out) {
-    auto res = std::from_chars(s.data(), s.data() + s.size(), out);
+    std::from_chars_result res;
+    if constexpr (std::is_floating_point_v<T>)
+        res = engine::ReadFloat(s.data(), s.data() + s.size(), out);
+    else res = std::from_chars(s.data(), s.data() + s.size(), out);
     return !s.empty() && res.ec == std::errc() && res.ptr == s.data() + s.size();
 }
 

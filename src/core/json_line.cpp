@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/float_text.h"
+
 void JsonLine::Clear() {
     text_.clear();
     needComma_ = false;
@@ -25,9 +27,8 @@ void JsonLine::Value(float v) {
     if (!std::isfinite(v)) {
         text_ += "null";  // JSON has no infinities; a trace reader sees the gap
     } else {
-        char buf[32];
-        auto res = std::to_chars(buf, buf + sizeof buf, v);
-        text_.append(buf, res.ptr);
+        char buf[engine::kFloatTextMax];
+        text_.append(buf, engine::WriteFloat(buf, v));
     }
     needComma_ = true;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/float_text.h"
+
 namespace engine {
 
 namespace {
@@ -110,7 +112,7 @@ std::string KeysText(const ActionKeys& k) {
 // A decimal scale such as 1, 0.75 or 1.25 as a whole percent.
 bool ParseScale(std::string_view s, int& percent) {
     double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    const auto r = ReadFloat(s.data(), s.data() + s.size(), v);
     if (r.ec != std::errc() || r.ptr != s.data() + s.size() || s.empty() || !(v >= 0.5 && v <= 2.0)) return false;
     percent = static_cast<int>(v * 100 + 0.5);
     return true;

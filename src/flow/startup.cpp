@@ -10,6 +10,7 @@
 #include "content/asset_files.h"
 #include "flow/game_loop.h"
 #include "engine/file_cache.h"
+#include "engine/float_text.h"
 #include "engine/quote.h"
 #include "enemies/models.h"
 #include "frontend/front.h"
@@ -73,7 +74,7 @@ SetupValue ParseSetupLine(std::string_view line) {
         num.remove_prefix(1);
     }
     double value = 0;
-    const auto res = std::from_chars(num.data(), num.data() + num.size(), value);
+    const auto res = engine::ReadFloat(num.data(), num.data() + num.size(), value);
     if (res.ec == std::errc::result_out_of_range) value = HUGE_VAL;
     out.numeric = true;
     out.value = static_cast<float>(negative ? -value : value);

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/float_text.h"
+
 size_t HudNumber(float v, char* buf) {
     if (!std::isfinite(v)) {
         std::memcpy(buf, "0", 1);
@@ -15,17 +17,17 @@ size_t HudNumber(float v, char* buf) {
     }
     // The shortest digits that read back as the same float; more than seven
     // significant digits are rounded to seven, as the game's number text does.
-    char sci[32];
-    auto r = std::to_chars(sci, sci + sizeof sci - 1, v, std::chars_format::scientific);
-    *r.ptr = '\0';  // the exponent is read with atoi below
-    const char* e = static_cast<const char*>(std::memchr(sci, 'e', static_cast<size_t>(r.ptr - sci)));
+    char sci[engine::kFloatTextMax + 1];
+    char* end = engine::WriteFloat(sci, v, engine::FloatForm::Scientific);
+    *end = '\0';  // the exponent is read with atoi below
+    const char* e = static_cast<const char*>(std::memchr(sci, 'e', static_cast<size_t>(end - sci)));
     size_t mantDigits = 0;
     for (const char* p = sci; p < e; ++p)
         if (*p >= '0' && *p <= '9') ++mantDigits;
     if (mantDigits > 7) {
-        r = std::to_chars(sci, sci + sizeof sci - 1, v, std::chars_format::scientific, 6);
-        *r.ptr = '\0';
-        e = static_cast<const char*>(std::memchr(sci, 'e', static_cast<size_t>(r.ptr - sci)));
+        end = engine::WriteFloatDigits(sci, v, 6);
+        *end = '\0';
+        e = static_cast<const char*>(std::memchr(sci, 'e', static_cast<size_t>(end - sci)));
     }
     // Digits and decimal exponent of "d.ddddde+XX".
     char digits[16];

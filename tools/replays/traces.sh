@@ -2,6 +2,9 @@
 # Writes the trace of every committed replay into OUTDIR, one file per replay,
 # so two builds can be compared byte for byte (diff -r OUT1 OUT2).
 #   tools/replays/traces.sh BUILD_DIR OUTDIR
+# VELMORA_RUN, when set, is the command that runs the game instead of
+# BUILD_DIR/bin/velmora (the node build: "node --no-experimental-fetch .../velmora.js");
+# the data folder stays BUILD_DIR/bin.
 # Each replay's options are listed once below; a new committed replay of the
 # front end gets a line, the level replays are found by their names.
 set -euo pipefail
@@ -9,11 +12,11 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$1"
 out="$2"
 mkdir -p "$out"
-bin="$build/bin/velmora"
+read -r -a bin <<<"${VELMORA_RUN:-$build/bin/velmora}"
 
 run() {  # name, options
   local name="$1"; shift
-  "$bin" --headless --data "$build/bin" --input "$root/tests/replays/$name.replay" \
+  "${bin[@]}" --headless --data "$build/bin" --input "$root/tests/replays/$name.replay" \
     --trace "$out/$name.jsonl" "$@" >/dev/null 2>&1 || true
 }
 

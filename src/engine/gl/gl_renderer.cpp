@@ -20,6 +20,15 @@
 namespace engine {
 
 namespace {
+// A frame drawn straight into the window is read where it shows: the front
+// buffer once swapped. WebGL has only the one buffer, still readable until the
+// game yields to the page at the end of the frame.
+#ifdef __EMSCRIPTEN__
+constexpr GLenum kShownBuffer = GL_BACK;
+#else
+constexpr GLenum kShownBuffer = GL_FRONT;
+#endif
+
 // Smoothed edges on graphics hardware, not on software rasterisers (Mesa's
 // llvmpipe under xvfb would pay four times the work); VELMORA_MSAA=N
 // overrides either choice (0 turns it off). The player's anti-aliasing
@@ -384,7 +393,7 @@ void GlRenderer::ReadWindow(std::vector<uint8_t>& rgba, int& width, int& height)
     rgba.assign(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * 4, 0);
     if (rgba.empty()) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadBuffer(direct_ ? GL_FRONT : GL_BACK);
+    glReadBuffer(direct_ ? kShownBuffer : GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     std::vector<uint8_t> bottomUp(rgba.size());
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
@@ -417,7 +426,7 @@ void GlRenderer::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height) 
         bottomUp.resize(static_cast<size_t>(width) * height * 4);
         // A frame drawn into the window and not kept is read from the front buffer.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, direct_ ? 0 : fbo_);
-        if (direct_) glReadBuffer(GL_FRONT);
+        if (direct_) glReadBuffer(kShownBuffer);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
         if (direct_) glReadBuffer(GL_BACK);

@@ -18,8 +18,23 @@ std::string InfoLog(GLuint object, bool program) {
     return log;
 }
 
+#ifdef __EMSCRIPTEN__
+// WebGL 2 compiles GLSL ES 3.00: the shaders' language but for the first line,
+// and it wants the precisions said.
+std::string ForWebGl(const char* source) {
+    const std::string text = source;
+    const size_t eol = text.find('\n');
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n" +
+           (eol == std::string::npos ? std::string() : text.substr(eol + 1));
+}
+#endif
+
 GLuint Compile(const char* name, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
+#ifdef __EMSCRIPTEN__
+    const std::string es = ForWebGl(source);
+    source = es.c_str();
+#endif
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = 0;

@@ -3,8 +3,12 @@
 #include "engine/gl/gl_window.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#endif
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -23,6 +27,10 @@ int Place(int v) { return v == WindowOptions::kCentred ? static_cast<int>(SDL_WI
 
 // Where the X server has the window, root coordinates; false off X.
 bool X11Geometry(SDL_Window* window, int& x, int& y, int& w, int& h) {
+#ifdef __EMSCRIPTEN__
+    (void)window, (void)x, (void)y, (void)w, (void)h;
+    return false;
+#else
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
@@ -36,6 +44,7 @@ bool X11Geometry(SDL_Window* window, int& x, int& y, int& w, int& h) {
     w = a.width;
     h = a.height;
     return true;
+#endif
 }
 
 bool DriverAskedFor(const char* driver) {
@@ -74,9 +83,18 @@ GlWindow::GlWindow(const WindowOptions& options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw Error("cannot open a window (no display); use --headless to run without one");
     }
+#ifdef __EMSCRIPTEN__
+    // In the browser: WebGL 2, which SDL asks for as OpenGL ES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    const char* const contextName = "a WebGL 2 context (this browser does not offer WebGL 2, or has it turned off)";
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    const char* const contextName = "an OpenGL 3.3 core context";
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // A window whose picture is drawn at its own pixels is drawn into
     // directly, with a depth buffer of its own (the renderer falls back to its offscreen view when
@@ -112,7 +130,7 @@ GlWindow::GlWindow(const WindowOptions& options)
         const std::string why = SDL_GetError();
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw Error("cannot create an OpenGL 3.3 core context: " + why);
+        throw Error(std::string("cannot create ") + contextName + ": " + why);
     }
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
     if (epoxy_gl_version() < 33) {
@@ -124,6 +142,7 @@ GlWindow::GlWindow(const WindowOptions& options)
                     std::to_string(v % 10));
     }
     if (fullscreen_ && !hidden_) CoverDisplayIfNobodyDid();
+    vsync_ = options.vsync;
     // Adaptive vsync where the driver has it, plain vsync otherwise.
     if (options.vsync) {
         if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
@@ -213,7 +232,25 @@ void GlWindow::CaptureMouse(bool on) {
 
 void GlWindow::DrawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
 
-void GlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+#ifdef __EMSCRIPTEN__
+// The game's loops run on as on the desktop; at the end of each frame the
+// page gets the thread back, until the browser's next frame with vsync or at
+// once without, and the game goes on where it stopped (Asyncify keeps its
+// stack meanwhile).
+EM_JS(void, velmora_wait_for_next_frame, (int vsync), {
+    Asyncify.handleSleep(function(wakeUp) {
+        if (vsync) requestAnimationFrame(function() { wakeUp(); });
+        else setTimeout(wakeUp, 0);
+    });
+});
+#endif
+
+void GlWindow::Swap() {
+    SDL_GL_SwapWindow(window_);
+#ifdef __EMSCRIPTEN__
+    velmora_wait_for_next_frame(vsync_);
+#endif
+}
 
 uint32_t GlWindow::Id() const { return SDL_GetWindowID(window_); }
 

@@ -54,6 +54,7 @@ private:
     void* context_ = nullptr;  // SDL_GLContext
     bool fullscreen_ = false;
     bool hidden_ = false;
+    bool vsync_ = true;  // the browser build waits for the browser's frame only with vsync
     bool captured_ = false;
     // The windowed size and place to come back to from full screen.
     int windowedX_ = WindowOptions::kCentred, windowedY_ = WindowOptions::kCentred;

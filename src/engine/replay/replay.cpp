@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstring>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/file_cache.h"
 #include "engine/file_writer.h"
+#include "engine/float_text.h"
 #include "engine/names.h"
 #include "engine/quote.h"
 #include "engine/scancodes.h"
@@ -52,15 +54,13 @@ std::vector<std::string_view> Words(std::string_view s) {
 
 template <typename T>
 bool ParseNumber(std::string_view s, T& out) {
-    auto res = std::from_chars(s.data(), s.data() + s.size(), out);
+    std::from_chars_result res;
+    if constexpr (std::is_floating_point_v<T>) res = ReadFloat(s.data(), s.data() + s.size(), out);
+    else res = std::from_chars(s.data(), s.data() + s.size(), out);
     return res.ec == std::errc() && res.ptr == s.data() + s.size();
 }
 
-std::string FormatFloat(float v) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, res.ptr);
-}
+std::string FormatFloat(float v) { return FloatText(v); }
 
 int32_t SaturatingAdd(int32_t a, int32_t b) {
     const int64_t sum = static_cast<int64_t>(a) + b;
