@@ -23,42 +23,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Put(const std::string& path, const std::string& text) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-size_t Count(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
-
-// The environment of one case, put back afterwards.
-class Env {
-public:
-    void Set(const char* name, const char* value) {
-        saved_.emplace_back(name, std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt);
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~Env() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
-            else ::unsetenv(it->first.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
+using fixture::CountOf;
+using fixture::ReadText;
+using fixture::SaveText;
+using Env = fixture::ScopedEnv;
 
 engine::PlayerSettings Quieter() {
     engine::PlayerSettings s;
@@ -80,65 +48,65 @@ struct SaveCase {
 TEST(PlayerSaves, ThePlayersFileIsNeverLostOrWrittenThroughALink) {
     const std::string saved = engine::FormatSettings(Quieter());
     const SaveCase cases[] = {
-        {"a faulty file is copied aside first", [&](const std::string& d) { Put(d + "/settings.ini", kFaulty); },
+        {"a faulty file is copied aside first", [&](const std::string& d) { SaveText(d + "/settings.ini", kFaulty); },
          "kept in",
          [&](const std::string& d) {
-             EXPECT_EQ(Read(d + "/settings.ini.bak"), kFaulty);
-             EXPECT_EQ(Read(d + "/settings.ini"), saved);
+             EXPECT_EQ(ReadText(d + "/settings.ini.bak"), kFaulty);
+             EXPECT_EQ(ReadText(d + "/settings.ini"), saved);
          }},
         {"a .bak that is a folder: the copy goes to .bak.1",
          [&](const std::string& d) {
-             Put(d + "/settings.ini", kFaulty);
+             SaveText(d + "/settings.ini", kFaulty);
              fs::create_directories(d + "/settings.ini.bak");
-             Put(d + "/settings.ini.bak.1", "an older copy");
+             SaveText(d + "/settings.ini.bak.1", "an older copy");
          },
          "settings.ini.bak.2\"",
          [&](const std::string& d) {
              EXPECT_TRUE(fs::is_directory(d + "/settings.ini.bak"));
-             EXPECT_EQ(Read(d + "/settings.ini.bak.1"), "an older copy");
-             EXPECT_EQ(Read(d + "/settings.ini.bak.2"), kFaulty);
-             EXPECT_EQ(Read(d + "/settings.ini"), saved);
+             EXPECT_EQ(ReadText(d + "/settings.ini.bak.1"), "an older copy");
+             EXPECT_EQ(ReadText(d + "/settings.ini.bak.2"), kFaulty);
+             EXPECT_EQ(ReadText(d + "/settings.ini"), saved);
          }},
         {"no copy can be made: the file stays",
          [&](const std::string& d) {
-             Put(d + "/settings.ini", kFaulty);
+             SaveText(d + "/settings.ini", kFaulty);
              for (int n = 0; n < 100; ++n)
                  fs::create_directories(d + "/settings.ini.bak" + (n ? "." + std::to_string(n) : ""));
          },
-         "no copy of it could be made", [&](const std::string& d) { EXPECT_EQ(Read(d + "/settings.ini"), kFaulty); }},
+         "no copy of it could be made", [&](const std::string& d) { EXPECT_EQ(ReadText(d + "/settings.ini"), kFaulty); }},
         {"a read-only file is not replaced",
          [&](const std::string& d) {
-             Put(d + "/settings.ini", "[sound]\nmusic_volume = 10\n");
+             SaveText(d + "/settings.ini", "[sound]\nmusic_volume = 10\n");
              ::chmod((d + "/settings.ini").c_str(), 0444);
          },
          "is read-only",
          [&](const std::string& d) {
-             EXPECT_EQ(Read(d + "/settings.ini"), "[sound]\nmusic_volume = 10\n");
+             EXPECT_EQ(ReadText(d + "/settings.ini"), "[sound]\nmusic_volume = 10\n");
              struct stat st {};
              ::stat((d + "/settings.ini").c_str(), &st);
              EXPECT_EQ(st.st_mode & 0777, 0444u);
          }},
         {"a link stays a link and its target is replaced",
          [&](const std::string& d) {
-             Put(d + "/../dotfiles/velmora.ini", "[sound]\nmusic_volume = 10\n");
+             SaveText(d + "/../dotfiles/velmora.ini", "[sound]\nmusic_volume = 10\n");
              fs::create_symlink("../dotfiles/velmora.ini", d + "/settings.ini");
          },
          "",
          [&](const std::string& d) {
              EXPECT_TRUE(fs::is_symlink(d + "/settings.ini"));
-             EXPECT_EQ(Read(d + "/../dotfiles/velmora.ini"), saved);
+             EXPECT_EQ(ReadText(d + "/../dotfiles/velmora.ini"), saved);
          }},
         {"a link at the old temporary name is never written through",
          [&](const std::string& d) {
-             Put(d + "/../victim.txt", "the player's other file");
+             SaveText(d + "/../victim.txt", "the player's other file");
              fs::create_directories(d);
              fs::create_symlink("../victim.txt", d + "/settings.ini.new");
          },
          "",
          [&](const std::string& d) {
-             EXPECT_EQ(Read(d + "/../victim.txt"), "the player's other file");
+             EXPECT_EQ(ReadText(d + "/../victim.txt"), "the player's other file");
              EXPECT_TRUE(fs::is_symlink(d + "/settings.ini.new"));
-             EXPECT_EQ(Read(d + "/settings.ini"), saved);
+             EXPECT_EQ(ReadText(d + "/settings.ini"), saved);
          }},
         {"settings.ini a folder: read and save both say so",
          [&](const std::string& d) { fs::create_directories(d + "/settings.ini"); }, "is a folder",
@@ -158,7 +126,7 @@ TEST(PlayerSaves, ThePlayersFileIsNeverLostOrWrittenThroughALink) {
         WriteSettingsFile(files, Quieter(), out);
         const std::string said = out.str();
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
-        EXPECT_EQ(Count(said, "not saved"), said.find("not saved") == std::string::npos ? 0u : 1u)
+        EXPECT_EQ(CountOf(said, "not saved"), said.find("not saved") == std::string::npos ? 0u : 1u)
             << "a refusal is said once, not at every save\n"
             << said;
         c.holds(dir);
@@ -186,11 +154,11 @@ TEST(PlayerSaves, WithoutAFolderTheFirstChangeSaysItIsNotKept) {
         EXPECT_FALSE(WriteProgressFile(files, 3, out));
         EXPECT_FALSE(WriteProgressFile(files, 4, out));
         const std::string said = out.str();
-        EXPECT_EQ(Count(said, "velmora: warning: the settings cannot be kept: neither XDG_CONFIG_HOME nor HOME"), 1u)
+        EXPECT_EQ(CountOf(said, "velmora: warning: the settings cannot be kept: neither XDG_CONFIG_HOME nor HOME"), 1u)
             << said;
-        EXPECT_EQ(Count(said, "velmora: warning: the progress cannot be kept: neither XDG_STATE_HOME nor HOME"), 1u)
+        EXPECT_EQ(CountOf(said, "velmora: warning: the progress cannot be kept: neither XDG_STATE_HOME nor HOME"), 1u)
             << said;
-        EXPECT_EQ(Count(said, "\n"), 2u) << said;
+        EXPECT_EQ(CountOf(said, "\n"), 2u) << said;
     }
 }
 
@@ -198,13 +166,13 @@ TEST(PlayerSaves, ThousandsOfBadLinesGiveAFewWarningsAndACount) {
     fixture::TempFolder home;
     std::string text = "[sound]\n";
     for (int i = 0; i < 50000; ++i) text += "music_volume = \x1b[2J\n";
-    Put(home.Path() + "/settings.ini", text);
+    SaveText(home.Path() + "/settings.ini", text);
     std::ostringstream out;
     bool faults = false;
     ReadSettingsFile(home.Path() + "/settings.ini", out, faults);
     EXPECT_TRUE(faults);
     const std::string said = out.str();
-    EXPECT_EQ(Count(said, "\n"), kWarningsPerFile + 1) << said;
+    EXPECT_EQ(CountOf(said, "\n"), kWarningsPerFile + 1) << said;
     EXPECT_NE(said.find(std::to_string(50000 - kWarningsPerFile) + " more lines with warnings"), std::string::npos)
         << said;
     EXPECT_EQ(said.find('\x1b'), std::string::npos) << "escape bytes are shown, not sent";

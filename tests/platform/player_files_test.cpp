@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -19,53 +18,20 @@
 
 namespace {
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-size_t Count(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
-
-// Points XDG_CONFIG_HOME and XDG_STATE_HOME into a folder of the test's own,
-// and back again afterwards: a later test's child left pointing into the
-// removed folder would make it anew (the sound server's client keeps a link
-// under the config folder) and leave it behind in the temporary folder.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using fixture::CountOf;
+using fixture::ReadText;
+using fixture::SaveText;
 
 class PlayerFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         SKIP_WITHOUT_DISPLAY(HaveDisplay());
         NoLeakCheckForWindowedChild();
-        config_.emplace("XDG_CONFIG_HOME", home.Path() + "/config");
-        state_.emplace("XDG_STATE_HOME", home.Path() + "/state");
+        // The player's folders point into the test's own until it ends: a later
+        // test's child left pointing into the removed folder would make it anew
+        // (the sound server's client keeps a link under the config folder).
+        env_.Set("XDG_CONFIG_HOME", home.Path() + "/config");
+        env_.Set("XDG_STATE_HOME", home.Path() + "/state");
     }
     ProgramRun Play(const std::string& args) {
         return RunVelmora("--windowed --no-vsync --dt 1 --data \"" + std::string(VELMORA_DATA_DIR) + "\" " + args);
@@ -73,7 +39,7 @@ protected:
     std::string settings() const { return home.Path() + "/config/velmora/settings.ini"; }
     std::string progress() const { return home.Path() + "/state/velmora/progress"; }
     fixture::TempFolder home;
-    std::optional<ScopedEnv> config_, state_;  // undone before `home` goes
+    fixture::ScopedEnv env_;  // undone before `home` goes
 };
 
 }  // namespace
@@ -81,31 +47,31 @@ protected:
 TEST_F(PlayerFiles, APlayedRunKeepsTheLevelReachedAndWritesNoSettingsUnasked) {
     const ProgramRun run = Play("--level 3 --frames 30");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(Read(progress()), "level 3\n");
+    EXPECT_EQ(ReadText(progress()), "level 3\n");
     EXPECT_FALSE(std::filesystem::exists(settings())) << "no file until the player changes something";
-    EXPECT_EQ(Count(run.output, "warning"), Count(run.output, "no audio device")) << run.output;
+    EXPECT_EQ(CountOf(run.output, "warning"), CountOf(run.output, "no audio device")) << run.output;
 
     // A lower level later does not lower it.
     ASSERT_EQ(Play("--level 2 --frames 30").status, 0);
-    EXPECT_EQ(Read(progress()), "level 3\n");
+    EXPECT_EQ(ReadText(progress()), "level 3\n");
 }
 
 TEST_F(PlayerFiles, ABadLineIsOneWarningAndTheFileStaysAsItWas) {
     const std::string text = "[sound]\nmusic_volume = 40\neffects_volume = loud\n[video]\nframe_counter = no\n";
-    Write(settings(), text);
-    Write(progress(), "level nine\n");
+    SaveText(settings(), text);
+    SaveText(progress(), "level nine\n");
     const ProgramRun run = Play("--level 2 --frames 30");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(Count(run.output, engine::QuotedPath(settings()) + ":3: bad value \"loud\" for effects_volume"), 1u) << run.output;
+    EXPECT_EQ(CountOf(run.output, engine::QuotedPath(settings()) + ":3: bad value \"loud\" for effects_volume"), 1u) << run.output;
     EXPECT_NE(run.output.find("kept 100"), std::string::npos) << run.output;
-    EXPECT_EQ(Count(run.output, engine::QuotedPath(progress()) + ":1:"), 1u) << run.output;
-    EXPECT_EQ(Read(settings()), text);
-    EXPECT_EQ(Read(progress()), "level nine\n") << "a file the game cannot read is left to the player";
+    EXPECT_EQ(CountOf(run.output, engine::QuotedPath(progress()) + ":1:"), 1u) << run.output;
+    EXPECT_EQ(ReadText(settings()), text);
+    EXPECT_EQ(ReadText(progress()), "level nine\n") << "a file the game cannot read is left to the player";
 }
 
 TEST_F(PlayerFiles, TheWindowOpensAtTheSizeTheFileKeepsInItsAspect) {
     const std::string text = "[video]\nwindow_width = 1280\nwindow_height = 720\naspect = wide\n";
-    Write(settings(), text);
+    SaveText(settings(), text);
     const std::string shot = home.Path() + "/shot.png";
     const ProgramRun run = Play("--level 1 --frames 31 --screenshot 30:\"" + shot + "\"");
     ASSERT_EQ(run.status, 0) << run.output;
@@ -118,11 +84,11 @@ TEST_F(PlayerFiles, TheWindowOpensAtTheSizeTheFileKeepsInItsAspect) {
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < 160; ++x) lit += img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + 0] > 4;
     EXPECT_GT(lit, 50) << "the left of the window shows the level";
-    EXPECT_EQ(Read(settings()), text) << "the window was not moved or resized: the file stays";
+    EXPECT_EQ(ReadText(settings()), text) << "the window was not moved or resized: the file stays";
 }
 
 TEST_F(PlayerFiles, AReplaysRunNeitherReadsNorWrites) {
-    Write(settings(), "[sound]\nmusic_volume = many\n");
+    SaveText(settings(), "[sound]\nmusic_volume = many\n");
     const ProgramRun run =
         Play("--input \"" + std::string(VELMORA_REPLAYS) + "/spine_code_level3.replay\" --frames 80");
     ASSERT_EQ(run.status, 0) << run.output;

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/types.h"
@@ -47,6 +49,27 @@ public:
 
 // Writes `bytes` to `path`, creating folders on the way.
 void Save(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+// The same for a text, and a whole file read back ("" when there is none).
+void SaveText(const std::filesystem::path& path, const std::string& text);
+std::string ReadText(const std::filesystem::path& path);
+// How often `part` stands in `text` (overlapping counts).
+size_t CountOf(const std::string& text, const std::string& part);
+
+// Environment variables set for one test and put back, in reverse order, when
+// the object goes: a later test's child must not inherit a removed folder.
+class ScopedEnv {
+public:
+    ScopedEnv() = default;
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+    // `value` null unsets the variable.
+    void Set(const char* name, const char* value);
+    void Set(const char* name, const std::string& value) { Set(name, value.c_str()); }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
 
 struct Rgb {
     uint8_t r, g, b;
