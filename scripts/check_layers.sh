@@ -44,6 +44,10 @@ declare -A allowed=(
 project_dirs=" flow space frontend levels player weapons enemies world core content app engine "
 backend_lib='^(SDL|SDL2/|GL/|GLES|EGL/|epoxy/|AL/|OpenAL/|png\.h$|pngconf\.h$|libpng|ft2build\.h$|freetype|hb\.h$|hb-|harfbuzz/|fontconfig/|X11/)'
 backend_file='^engine/(gl|audio)/|^engine/platform\.h$'
+# Engine headers every game folder may take, as it takes the standard library:
+# plain arithmetic and text the engine shares (the game's own trigonometry, and
+# the one way floats become text and back for the trace, replays and options).
+open_to_game=" engine/trig.h engine/float_text.h "
 
 found=0
 refuse() {  # file line text rule
@@ -114,11 +118,7 @@ check() {
       refuse "$src/$file" "$line" "$text" "content must include only the standard library and content/" ;;
     *)
       [ "$top" = content ] && return
-      # The game's own trigonometry is plain arithmetic shared with the engine's
-      # rotations, so every layer may take it, as it takes the standard library.
-      [ "$target" = engine/trig.h ] && return
-      # So is the one way floats become text and back (the trace, replays, options).
-      [ "$target" = engine/float_text.h ] && return
+      [[ "$open_to_game" == *" $target "* ]] && return
       if [ -z "${allowed[$layer]+set}" ]; then
         refuse "$src/$file" "$line" "$text" "$layer/ has no row in the layer table"
       elif [[ " ${allowed[$layer]} " != *" $top "* ]]; then

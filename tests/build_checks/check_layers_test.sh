@@ -71,6 +71,7 @@ cases=(
   'player/a.cpp|#include "levels/levels.h"|1'
   'world/a.cpp|#include "engine/types.h"|1'
   'world/a.cpp|#include "engine/trig.h"|0'
+  'enemies/a.cpp|#include "engine/float_text.h"|0'
   'core/a.cpp|#include "content/asset_files.h"|0'
   'app/a.cpp|#include "levels/levels.h"|1'
   'newdir/a.cpp|#include "core/game_state.h"|1'
